@@ -1,0 +1,23 @@
+// Small operations on texts that the standard library lacks. None depends on the device's language.
+#pragma once
+
+#include <optional>
+#include <string_view>
+#include <vector>
+
+namespace baize {
+
+std::string_view Trim(std::string_view text);
+std::vector<std::string_view> Split(std::string_view text, char separator);
+bool Contains(std::string_view text, std::string_view part);
+
+// The whole text, apart from surrounding white space and a leading plus, must be the number.
+std::optional<int> ParseInt(std::string_view text);
+// As ParseInt; a number that is not finite does not count.
+std::optional<double> ParseDouble(std::string_view text);
+
+// The byte offsets of the UTF-8 characters before and after the one that starts at the offset.
+std::size_t PreviousCharacter(std::string_view text, std::size_t offset);
+std::size_t NextCharacter(std::string_view text, std::size_t offset);
+
+}  // namespace baize
