@@ -1,0 +1,32 @@
+// Time that passes only when it is told to, and the things that are due along the way.
+#pragma once
+
+#include <chrono>
+#include <functional>
+#include <map>
+
+#include "engine/ports/clock_port.h"
+
+namespace baize {
+
+class VirtualClock : public ClockPort {
+ public:
+  // The true time at which the clock started. By default a full hour, when every table begins a round.
+  double StartUnixMs = 1'800'000'000'000;
+  // How far the device's clock is ahead of the true time.
+  double DeviceErrorMs = 0;
+
+  double SteadySeconds() const override;
+  double UnixMs() const override { return TrueUnixMs() + DeviceErrorMs; }
+  double TrueUnixMs() const;
+
+  // Actions that are due at the same moment run in the order in which they were added.
+  void After(double seconds, std::function<void()> action);
+  void Advance(double seconds);
+
+ private:
+  std::chrono::nanoseconds now_{0};
+  std::multimap<std::chrono::nanoseconds, std::function<void()>> agenda_;
+};
+
+}  // namespace baize

@@ -1,0 +1,25 @@
+// The facts of a virtual device, and randomness that a seed replays.
+#pragma once
+
+#include <random>
+
+#include "engine/ports/device_port.h"
+
+namespace baize {
+
+class VirtualHardware : public DevicePort {
+ public:
+  std::string Id = "virtual-device";
+  std::filesystem::path Folder = std::filesystem::temp_directory_path() / "baize-sim";
+
+  explicit VirtualHardware(std::uint32_t seed) : random_(seed) {}
+
+  std::string UniqueId() override { return Id; }
+  std::filesystem::path DataFolder() const override { return Folder; }
+  std::uint32_t RandomBits() override { return static_cast<std::uint32_t>(random_()); }
+
+ private:
+  std::mt19937 random_;
+};
+
+}  // namespace baize

@@ -1,0 +1,24 @@
+// Fixtures for tests that need a running engine. A test fails when an exception was logged that it did not take.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include "sim/virtual_app.h"
+
+namespace baize {
+
+template <typename App>
+class AppFixture : public testing::Test, public App {
+ protected:
+  AppFixture() { this->Launch(); }
+
+  ~AppFixture() override {
+    this->Quit();
+    for (const std::string& exception : this->Device.Log.Exceptions()) ADD_FAILURE() << exception;
+  }
+};
+
+// An empty engine with no server behind its network.
+using EngineFixture = AppFixture<VirtualApp>;
+
+}  // namespace baize
