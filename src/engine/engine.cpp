@@ -1,11 +1,19 @@
 #include "engine/engine.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <utility>
 
 #include "engine/core/log.h"
 #include "engine/core/time.h"
+#include "engine/ports/display_port.h"
 #include "engine/ports/http_port.h"
+#include "engine/scene/scenes.h"
+#include "engine/scene/search.h"
+#include "engine/skeleton/skeleton.h"
+#include "engine/tween/tween.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/event_system.h"
 
 namespace baize {
 namespace {
@@ -20,7 +28,14 @@ Engine::Engine(Ports ports, std::vector<std::string> arguments) : ports_(ports),
 }
 
 Engine::~Engine() {
-  while (!states_.empty()) states_.pop_back();
+  State<Stage>().DestroyEverything();
+  State<FiberScheduler>().StopAll();
+  // Last made, first gone: a state may use those that it found when it was made.
+  while (!states_.empty()) {
+    const std::shared_ptr<void> state = std::move(states_.back());
+    states_.pop_back();
+    std::ranges::replace(slots_, state.get(), nullptr);
+  }
   current_engine = nullptr;
 }
 
@@ -34,7 +49,31 @@ void Engine::AddLoadStep(std::function<void()> step) { load_steps_.push_back(std
 void Engine::RunFrame() {
   Time::BeginFrame();
   for (const auto& step : std::exchange(load_steps_, {})) RunGuarded(step);
-  ports_.Http.Poll();
+  RunGuarded([&] { ports_.Http.Poll(); });
+  State<EventSystem>().ProcessInput();
+
+  Stage& stage = State<Stage>();
+  stage.WakeAndStart();
+  stage.UpdateAll();
+  State<FiberScheduler>().StepAll();
+  Tween::StepAll();
+  for (Skeleton* skeleton : FindComponents<Skeleton>(Search::IncludeInactive)) {
+    RunGuarded([&] { skeleton->Advance(Time::Delta()); });
+  }
+
+  stage.DestroyDue();
+  Scenes::ChangeIfDue();
+  stage.WakeAndStart();
+  Canvas::ForceUpdate();
+  if (ports_.Display.IsShowing()) RunGuarded([&] { Paint(); });
+}
+
+void Engine::Paint() {
+  // Kept from frame to frame for its memory's sake.
+  DrawList& frame = State<DrawList>();
+  frame.clear();
+  Canvas::Compose(frame);
+  ports_.Display.Present(frame);
 }
 
 std::size_t Engine::NewSlot() {

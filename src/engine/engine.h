@@ -35,6 +35,7 @@ class Engine {
   }
 
  private:
+  void Paint();
   static std::size_t NewSlot();
   void Keep(std::size_t slot, std::shared_ptr<void> state);
 

@@ -17,6 +17,7 @@ struct Clocks {
   double Unscaled = 0;
   double UnscaledStep = 0;
   float Scale = 1;
+  std::uint64_t Frame = 0;
 };
 
 }  // namespace
@@ -34,6 +35,8 @@ double Time::RealNow() {
   return Platform().Clock.SteadySeconds() - origin;
 }
 
+std::uint64_t Time::FrameCount() { return AppState<Clocks>().Frame; }
+
 void Time::SetScale(float scale) { AppState<Clocks>().Scale = scale; }
 
 void Time::BeginFrame() {
@@ -43,6 +46,7 @@ void Time::BeginFrame() {
   clocks.Unscaled = now;
   clocks.GameStep = std::min(clocks.UnscaledStep, kLongestGameStep) * clocks.Scale;
   clocks.Game += clocks.GameStep;
+  ++clocks.Frame;
 }
 
 }  // namespace baize

@@ -1,6 +1,8 @@
 // The engine's clocks, in seconds since it started.
 #pragma once
 
+#include <cstdint>
+
 namespace baize {
 
 // Game time follows the time scale; real time does not.
@@ -19,6 +21,8 @@ class Time {
 
   // Real time at this very moment.
   static double RealNow();
+
+  static std::uint64_t FrameCount();
 
   static void SetScale(float scale);
 

@@ -4,13 +4,12 @@
 #include <cstdint>
 
 #include "engine/audio/audio_clip.h"
+#include "engine/core/playback.h"
 
 namespace baize {
 
 // Names one playing of a clip. An id is never used again, and 0 names none.
 using VoiceId = std::uint64_t;
-
-enum class Playback { Once, Loop };
 
 class SoundPort {
  public:

@@ -1,0 +1,97 @@
+#include "engine/ui/canvas.h"
+
+#include <algorithm>
+#include <cmath>
+#include <tuple>
+
+#include "engine/scene/search.h"
+#include "engine/ui/row_layout.h"
+
+namespace baize {
+namespace {
+
+template <typename Action>
+void ForEachVisual(const Node& node, Action&& action) {
+  for (const auto& component : node.Components()) {
+    const Visual* visual = component->AsVisual();
+    if (visual && visual->IsEnabled()) action(*visual);
+  }
+}
+
+DrawState Enter(const Node& node, const DrawState& parent) {
+  DrawState state = parent;
+  state.ToWorld = parent.ToWorld * node.TransformIn(parent.LocalRect);
+  state.LocalRect = node.RectIn(parent.LocalRect);
+  const Vec2 scale = node.RasterScale.value_or(node.Scale);
+  state.RasterScale = parent.RasterScale * Vec2{std::abs(scale.X), std::abs(scale.Y)};
+  ForEachVisual(node, [&](const Visual& visual) { visual.Affect(state); });
+  return state;
+}
+
+DrawState StateAt(const Node* node) {
+  if (!node) return {.LocalRect = {0, 0, kCanvasSize.X, kCanvasSize.Y}};
+  return Enter(*node, StateAt(node->Parent()));
+}
+
+bool StartsLayer(const Node& node) {
+  bool starts = false;
+  ForEachVisual(node, [&](const Visual& visual) { starts = starts || visual.StartsLayer(); });
+  return starts;
+}
+
+// Visits the visuals of one layer from back to front.
+template <typename Visit>
+void Walk(const Node& node, const DrawState& state, const Visit& visit) {
+  if (state.ToWorld.IsFlat()) return;
+  ForEachVisual(node, [&](const Visual& visual) { visit(visual, state); });
+  for (const auto& child : node.Children()) {
+    if (child->IsActiveSelf() && !StartsLayer(*child)) Walk(*child, Enter(*child, state), visit);
+  }
+}
+
+auto PaintOrder(const Canvas* canvas) {
+  const Canvas& root = canvas->RootCanvas();
+  const bool overlay = root.Mode == RenderMode::Overlay;
+  return std::tuple(overlay, overlay ? 0 : -root.PlaneDistance, canvas->SortingOrder);
+}
+
+template <typename Visit>
+void WalkCanvases(const Camera* camera, const Visit& visit) {
+  std::vector<Canvas*> canvases = FindComponents<Canvas>();
+  std::ranges::stable_sort(canvases, {}, PaintOrder);
+  for (const Canvas* canvas : canvases) {
+    const Canvas& root = canvas->RootCanvas();
+    const bool seen = !camera || (root.Mode == RenderMode::Camera && root.WorldCamera.Get() == camera);
+    if (seen && canvas->IsEnabled()) Walk(canvas->GetNode(), StateAt(&canvas->GetNode()), visit);
+  }
+}
+
+}  // namespace
+
+const Canvas& Canvas::RootCanvas() const {
+  const Node* parent = GetNode().Parent();
+  const Canvas* outer = parent ? parent->GetInParents<Canvas>() : nullptr;
+  return outer ? outer->RootCanvas() : *this;
+}
+
+void Canvas::ForceUpdate() {
+  for (const RowLayout* layout : FindComponents<RowLayout>()) layout->Arrange();
+}
+
+void Canvas::Compose(DrawList& frame, const Camera* camera) {
+  WalkCanvases(camera, [&](const Visual& visual, const DrawState& state) {
+    if (state.Alpha > 0) visual.Draw(state, frame);
+  });
+}
+
+std::vector<Node*> Canvas::Raycast(Vec2 point) {
+  std::vector<Node*> hits;
+  WalkCanvases(nullptr, [&](const Visual& visual, const DrawState& state) {
+    if (!state.TakesPointer || !visual.CatchesPointer() || (state.Clip && !state.Clip->Contains(point))) return;
+    if (state.LocalRect.Contains(state.ToWorld.Inverse().MapPoint(point))) hits.push_back(&visual.GetNode());
+  });
+  std::ranges::reverse(hits);
+  return hits;
+}
+
+}  // namespace baize

@@ -1,0 +1,111 @@
+#include "engine/ui/event_system.h"
+
+#include <algorithm>
+
+#include "engine/engine.h"
+#include "engine/ports/display_port.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/selectable.h"
+
+namespace baize {
+
+EventSystem& EventSystem::Current() { return AppState<EventSystem>(); }
+
+void EventSystem::Select(Node* node) {
+  if (node == Selected()) return;
+  Send(std::exchange(selected_, node).Get(), &FocusHandler::OnDeselect);
+  Send(node, &FocusHandler::OnSelect);
+}
+
+const KeyPressed* EventSystem::WentDown(Key code) const {
+  const auto press =
+      std::ranges::find_if(keys_, [&](const KeyPressed& key) { return key.Code == code && !key.Repeat; });
+  return press == keys_.end() ? nullptr : &*press;
+}
+
+void EventSystem::ProcessInput() {
+  keys_.clear();
+  if (pressed_ && !pressed_->IsActiveInHierarchy()) ReleasePointer();
+  if (selected_ && !selected_->IsActiveInHierarchy()) Select(nullptr);
+  for (const InputEvent& event : Platform().Display.TakeInput()) {
+    std::visit([this](const auto& each) { Handle(each); }, event);
+  }
+  // Things move and appear under a resting pointer, too.
+  UpdateHover();
+}
+
+void EventSystem::Handle(const PointerMoved& event) {
+  MovePointer(event.Position);
+  Send(pressed_.Get(), &PressHandler::OnPointerDrag, pointer_);
+}
+
+void EventSystem::Handle(const PointerPressed& event) {
+  ReleasePointer();
+  MovePointer(event.Position);
+  UpdateHover();
+  Node* target = NodeUnderPointer();
+  if (FindHandler<FocusHandler>(target) != Selected()) Select(nullptr);
+  click_candidate_ = FindHandler<ClickHandler>(target);
+  pressed_ = SendUpwards(target, &PressHandler::OnPointerDown, pointer_);
+}
+
+void EventSystem::Handle(const PointerReleased& event) {
+  MovePointer(event.Position);
+  Node* clicked = FindHandler<ClickHandler>(NodeUnderPointer());
+  const bool is_click = clicked == click_candidate_.Get();
+  ReleasePointer();
+  if (is_click) Send(clicked, &ClickHandler::OnPointerClick, pointer_);
+}
+
+void EventSystem::Handle(const PointerLeft&) { pointer_inside_ = false; }
+
+void EventSystem::Handle(const WheelTurned& event) {
+  SendUpwards(NodeUnderPointer(), &WheelHandler::OnWheel, event.Notches);
+}
+
+// The release will go to another window, and a held bet button must not run on without it.
+void EventSystem::Handle(const WindowFocusLost&) {
+  ReleasePointer();
+  pointer_inside_ = false;
+}
+
+void EventSystem::Handle(const KeyPressed& event) {
+  keys_.push_back(event);
+  Send(Selected(), &FocusHandler::OnKey, event);
+}
+
+void EventSystem::MovePointer(Vec2 position) {
+  pointer_.Position = position;
+  pointer_inside_ = true;
+}
+
+void EventSystem::ReleasePointer() {
+  click_candidate_ = nullptr;
+  Send(std::exchange(pressed_, nullptr).Get(), &PressHandler::OnPointerUp, pointer_);
+}
+
+Node* EventSystem::NodeUnderPointer() const {
+  if (!pointer_inside_) return nullptr;
+  const std::vector<Node*> hits = Canvas::Raycast(pointer_.Position);
+  return hits.empty() ? nullptr : hits.front();
+}
+
+void EventSystem::UpdateHover() {
+  Node* top = NodeUnderPointer();
+  if (!top && hovered_.empty()) return;
+
+  std::vector<Ref<Node>> now;
+  for (Node* node = top; node; node = node->Parent()) now.emplace_back(node);
+  const std::vector<Ref<Node>> before = std::exchange(hovered_, now);
+  for (const Ref<Node>& node : before) {
+    if (std::ranges::count(now, node) == 0) Send(node.Get(), &HoverHandler::OnPointerExit, pointer_);
+  }
+  for (const Ref<Node>& node : now) {
+    if (std::ranges::count(before, node) == 0) Send(node.Get(), &HoverHandler::OnPointerEnter, pointer_);
+  }
+
+  const Selectable* control = top ? top->GetInParents<Selectable>() : nullptr;
+  Platform().Display.SetCursor(control && control->IsInteractable() ? control->HoverCursor : Cursor::Arrow);
+}
+
+}  // namespace baize
