@@ -1,0 +1,66 @@
+#include "platform/paint/raster_cache.h"
+
+#include <QHashFunctions>
+
+namespace baize {
+namespace {
+
+// Roughly what an entry costs apart from its pixels.
+constexpr std::size_t kEntryBytes = 512;
+
+std::size_t BytesOf(const Raster& raster) { return static_cast<std::size_t>(raster.Image.sizeInBytes()) + kEntryBytes; }
+
+}  // namespace
+
+std::size_t RasterCache::KeyHash::operator()(const Key& key) const {
+  const RasterStyle& style = key.Style;
+  return qHashMulti(0, key.Source, key.Type.Size, style.Pixels.X, style.Pixels.Y, style.Tint, style.Veil);
+}
+
+std::shared_ptr<const Raster> RasterCache::Get(const DrawItem& item, const RasterStyle& style) {
+  const Key key = item.Text
+                      ? Key{std::hash<std::string>{}(item.Text->Content), item.Text->Content, item.Text->Type, style}
+                      : Key{.Source = item.Picture.Fingerprint(), .Style = style};
+  if (const auto known = index_.find(key); known != index_.end()) {
+    entries_.splice(entries_.end(), entries_, known->second);
+  } else {
+    entries_.push_back(Make(item, key));
+    index_.emplace(key, std::prev(entries_.end()));
+    bytes_ += BytesOf(*entries_.back().Pixels);
+  }
+  return entries_.back().Pixels;
+}
+
+void RasterCache::Trim(std::size_t budget_bytes) {
+  for (auto entry = entries_.begin(); entry != entries_.end() && bytes_ > budget_bytes;) {
+    if (entry->Pixels.use_count() > 1) {
+      ++entry;
+      continue;
+    }
+    bytes_ -= BytesOf(*entry->Pixels);
+    index_.erase(entry->Name);
+    entry = entries_.erase(entry);
+  }
+}
+
+RasterCache::Entry RasterCache::Make(const DrawItem& item, const Key& key) {
+  const RasterStyle& style = key.Style;
+  if (style.Tint != RasterStyle::kNoTint || style.Veil != 0) {
+    const auto plain = Get(item, {style.Pixels, style.Halvings});
+    return {key, std::make_shared<Raster>(Tinted(*plain, style.Tint, style.Veil)), plain};
+  }
+  if (style.Halvings > 0) {
+    const auto larger = Get(item, {style.Pixels, style.Halvings - 1});
+    return {key, std::make_shared<Raster>(Halved(*larger)), larger};
+  }
+  return {key, std::make_shared<Raster>(Rasterise(item, style.Pixels))};
+}
+
+Raster RasterCache::Rasterise(const DrawItem& item, Vec2 pixels) {
+  ++rasterised_;
+  if (!item.Text) return RasteriseSprite(item.Picture, QSize(qRound(pixels.X), qRound(pixels.Y)));
+  const QPainterPath outline = typesetter_.Outline(item.Text->Content, item.Text->Type);
+  return RasteriseOutline(QTransform::fromScale(pixels.X, pixels.Y).map(outline));
+}
+
+}  // namespace baize
