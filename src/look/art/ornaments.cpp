@@ -1,0 +1,48 @@
+#include "look/art/ornaments.h"
+
+#include <cmath>
+
+#include "look/palette.h"
+#include "look/svg/svg.h"
+#include "look/type.h"
+
+namespace baize {
+
+Sprite FlourishSprite(float width) {
+  constexpr float kDiamondRadius = 6;
+  constexpr float kGap = 18;
+  Svg svg = Svg::Centered({width, 2 * kDiamondRadius}, 1);
+  const Shape rule = BoxShape({kGap, -kLineWidth / 2, width / 2 - kGap, kLineWidth});
+  for (const float degrees : {0, 180}) {
+    svg.Turned(degrees, [&] { svg.Draw(rule, {Brush::Horizontal({{0, kBrass}, {1, kBrass.WithAlpha(0)}})}); });
+  }
+  return svg.Draw(DiamondShape({}, {kDiamondRadius, kDiamondRadius}), {kBrass}).ToSprite("flourish");
+}
+
+Sprite GuillocheSprite(float inner_radius, float outer_radius, int waves) {
+  constexpr int kStrands = 4;
+  constexpr int kStepsPerWave = 24;
+  const float middle = (inner_radius + outer_radius) / 2;
+  const float swing = (outer_radius - inner_radius) * 0.38f;
+
+  Svg svg = Svg::Centered({2 * outer_radius, 2 * outer_radius}, kLineWidth);
+  for (int strand = 0; strand < kStrands; ++strand) {
+    std::vector<Vec2> points;
+    for (int step = 0; step < waves * kStepsPerWave; ++step) {
+      const float phase = 360.0f * step / kStepsPerWave;
+      points.push_back(Polar(middle + swing * std::sin(Radians(phase + 360 * strand / kStrands)), phase / waves));
+    }
+    svg.Draw(PolygonShape(points), Stroke(kWhite.WithAlpha(0.7f), 1));
+  }
+  for (const float radius : {inner_radius, outer_radius}) svg.Draw(CircleShape({}, radius), Stroke(kWhite));
+  return svg.ToSprite("guilloche");
+}
+
+Sprite WordmarkSprite(float font_size) {
+  constexpr std::string_view kName = "Baize";
+  Svg svg = Svg::Centered({font_size * 2, font_size}, font_size / 4);
+  svg.Text(kName, {0, font_size / 50}, SerifFont(font_size), kBlack.WithAlpha(0.45f));
+  return svg.Text(kName, {}, SerifFont(font_size), kBrassFill).ToSprite("wordmark");
+}
+
+}  // namespace baize
