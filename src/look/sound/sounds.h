@@ -1,0 +1,32 @@
+// The sounds of the tables. Each is synthesised when it is first played, and all are in or near C major.
+#pragma once
+
+#include "engine/audio/audio_clip.h"
+
+namespace baize {
+
+AudioClip ClickSound();
+AudioClip ChipSound();
+AudioClip TickSound();
+AudioClip CountdownWarningSound();
+// The greeting as a table opens.
+AudioClip StartSound();
+AudioClip WinSound();
+AudioClip LoseSound();
+AudioClip CollectSound();
+AudioClip CountUpSound();
+
+// Pegs clicking past a pointer, ever slower, and a ball that circles, drops and settles. Both come to rest after
+// the given time.
+AudioClip WheelSpinSound(float seconds);
+AudioClip BallSound(float seconds);
+AudioClip WheelStopSound();
+
+AudioClip CardDealSound();
+AudioClip CardFlipSound();
+AudioClip CardShuffleSound();
+
+// A quiet lounge tune that loops without a seam.
+AudioClip TableMusic();
+
+}  // namespace baize
