@@ -1,0 +1,53 @@
+#include "look/widgets/toggles.h"
+
+#include "look/art/assets.h"
+#include "look/art/surfaces.h"
+#include "look/palette.h"
+#include "look/svg/svg.h"
+
+namespace baize {
+namespace {
+
+constexpr float kCheckBoxRadius = 8;
+constexpr float kKnobRadius = 12;
+constexpr ShapeStyle kOffGround{kWell, kBrass.WithAlpha(0.8f)};
+constexpr ShapeStyle kOnGround{kBrassFill};
+
+Toggle& AddToggle(Node& node, Sprite off, Sprite on) {
+  node.Add<Image>(std::move(off));
+  Toggle& toggle = node.Add<Toggle>();
+  toggle.Mark = node.AddChild("Mark");
+  toggle.Mark->Add<Image>(std::move(on));
+  return toggle;
+}
+
+Sprite TickedBoxSprite() {
+  Svg svg(kCheckBoxSize);
+  return svg.Place(BoxSprite(kCheckBoxSize, kCheckBoxRadius, kOnGround), svg.Bounds())
+      .Place(AssetSprite("icons/check"), svg.Bounds().Inset(6), kTextOnBrass)
+      .ToSprite("check-box-on");
+}
+
+}  // namespace
+
+Toggle& AddCheckBox(Node& parent, std::string name, const Rect& place) {
+  return AddToggle(parent.AddChild(std::move(name), place), BoxSprite(kCheckBoxSize, kCheckBoxRadius, kOffGround),
+                   TickedBoxSprite());
+}
+
+Toggle& AddSwitch(Node& parent, std::string name, const Rect& place) {
+  return AddToggle(parent.AddChild(std::move(name), place), SwitchSprite(SwitchPosition::Off),
+                   SwitchSprite(SwitchPosition::On));
+}
+
+Sprite SwitchSprite(SwitchPosition position) {
+  constexpr float kRadius = kSwitchSize.Y / 2;
+  const bool on = position == SwitchPosition::On;
+  Svg svg(kSwitchSize);
+  return svg.Place(BoxSprite(kSwitchSize, kRadius, on ? kOnGround : kOffGround), svg.Bounds())
+      .Draw(CircleShape({on ? kSwitchSize.X - kRadius : kRadius, kRadius}, kKnobRadius),
+            {on ? kTextOnBrass : kMutedText})
+      .ToSprite(on ? "switch-on" : "switch-off");
+}
+
+}  // namespace baize

@@ -1,0 +1,20 @@
+// The check box and the switch. Both can be part of a template.
+#pragma once
+
+#include <string>
+
+#include "engine/ui/toggle.h"
+
+namespace baize {
+
+inline constexpr Vec2 kCheckBoxSize{36, 36};
+inline constexpr Vec2 kSwitchSize{66, 36};
+
+Toggle& AddCheckBox(Node& parent, std::string name, const Rect& place);
+Toggle& AddSwitch(Node& parent, std::string name, const Rect& place);
+
+// For a button that shows a switch without being one.
+enum class SwitchPosition { Off, On };
+Sprite SwitchSprite(SwitchPosition position);
+
+}  // namespace baize
