@@ -27,7 +27,12 @@ void EventSystem::ProcessInput() {
   keys_.clear();
   if (pressed_ && !pressed_->IsActiveInHierarchy()) ReleasePointer();
   if (selected_ && !selected_->IsActiveInHierarchy()) Select(nullptr);
-  for (const InputEvent& event : Platform().Display.TakeInput()) {
+  for (InputEvent& event : Platform().Display.TakeInput()) waiting_.push_back(std::move(event));
+  // Tab moves the focus later in this frame. What follows it waits, or a fast typist's password would begin in the
+  // field before.
+  while (!waiting_.empty() && !WentDown(Key::Tab)) {
+    const InputEvent event = std::move(waiting_.front());
+    waiting_.pop_front();
     std::visit([this](const auto& each) { Handle(each); }, event);
   }
   // Things move and appear under a resting pointer, too.
@@ -36,6 +41,7 @@ void EventSystem::ProcessInput() {
 
 void EventSystem::Handle(const PointerMoved& event) {
   MovePointer(event.Position);
+  OfferDrag();
   Send(pressed_.Get(), &PressHandler::OnPointerDrag, pointer_);
 }
 
@@ -45,6 +51,7 @@ void EventSystem::Handle(const PointerPressed& event) {
   UpdateHover();
   Node* target = NodeUnderPointer();
   if (FindHandler<FocusHandler>(target) != Selected()) Select(nullptr);
+  press_ = pointer_;
   click_candidate_ = FindHandler<ClickHandler>(target);
   pressed_ = SendUpwards(target, &PressHandler::OnPointerDown, pointer_);
 }
@@ -77,6 +84,15 @@ void EventSystem::Handle(const KeyPressed& event) {
 void EventSystem::MovePointer(Vec2 position) {
   pointer_.Position = position;
   pointer_inside_ = true;
+}
+
+void EventSystem::OfferDrag() {
+  Node* claimant = FindHandler<DragClaimant>(pressed_.Get());
+  if (!claimant || claimant == pressed_.Get()) return;
+  if (!claimant->Get<DragClaimant>()->ClaimsDrag(pointer_.Position - press_.Position)) return;
+  ReleasePointer();
+  pressed_ = claimant;
+  Send(claimant, &PressHandler::OnPointerDown, press_);
 }
 
 void EventSystem::ReleasePointer() {

@@ -1,6 +1,7 @@
 // Takes the player's input to the components that it is meant for.
 #pragma once
 
+#include <deque>
 #include <vector>
 
 #include "engine/scene/node.h"
@@ -60,11 +61,14 @@ class EventSystem {
   void Handle(const KeyPressed& event);
 
   void MovePointer(Vec2 position);
+  void OfferDrag();
   void ReleasePointer();
   Node* NodeUnderPointer() const;
   void UpdateHover();
 
+  std::deque<InputEvent> waiting_;
   PointerEvent pointer_;
+  PointerEvent press_;
   bool pointer_inside_ = false;
   std::vector<Ref<Node>> hovered_;
   Ref<Node> pressed_;

@@ -22,6 +22,15 @@ class PressHandler {
   ~PressHandler() = default;
 };
 
+// May take a press over from a control below it once the pointer has travelled. That control then gets no click.
+class DragClaimant {
+ public:
+  virtual bool ClaimsDrag(Vec2 travel) const = 0;
+
+ protected:
+  ~DragClaimant() = default;
+};
+
 class ClickHandler {
  public:
   virtual void OnPointerClick(const PointerEvent& event) = 0;
