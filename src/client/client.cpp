@@ -2,12 +2,15 @@
 
 #include "engine/engine.h"
 #include "engine/scene/scenes.h"
+#include "screens/boot/boot_scene.h"
+#include "screens/login/login_scene.h"
 #include "session/scene_names.h"
 
 namespace baize {
 
 void RegisterScenes() {
-  Scenes::Register(kBootScene, [] {});
+  Scenes::Register(kBootScene, BuildBootScene);
+  Scenes::Register(kLoginScene, BuildLoginScene);
 }
 
 void StartClient(Engine& engine) {

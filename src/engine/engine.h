@@ -24,6 +24,10 @@ class Engine {
   void AddLoadStep(std::function<void()> step);
   void RunFrame();
 
+  // Asks whoever runs the frames to end the program.
+  void RequestQuit() { quit_requested_ = true; }
+  bool IsQuitRequested() const { return quit_requested_; }
+
   const Ports& Platform() const { return ports_; }
   std::span<const std::string> Arguments() const { return arguments_; }
 
@@ -44,6 +48,7 @@ class Engine {
   std::vector<std::function<void()>> load_steps_;
   std::vector<void*> slots_;
   std::vector<std::shared_ptr<void>> states_;
+  bool quit_requested_ = false;
 };
 
 inline const Ports& Platform() { return Engine::Current().Platform(); }
