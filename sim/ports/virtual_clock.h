@@ -2,6 +2,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstdint>
 #include <functional>
 #include <map>
 
@@ -11,8 +12,11 @@ namespace baize {
 
 class VirtualClock : public ClockPort {
  public:
-  // The true time at which the clock started. By default a full hour, when every table begins a round.
-  double StartUnixMs = 1'800'000'000'000;
+  // A full hour, when every table begins a round.
+  static constexpr std::int64_t kDefaultStartMs = 1'800'000'000'000;
+
+  // The true time at which the clock started.
+  double StartUnixMs = kDefaultStartMs;
   // How far the device's clock is ahead of the true time.
   double DeviceErrorMs = 0;
 

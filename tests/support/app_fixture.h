@@ -10,9 +10,15 @@ namespace baize {
 template <typename App>
 class AppFixture : public testing::Test, public App {
  protected:
-  AppFixture() { this->Launch(); }
+  template <typename... Options>
+  explicit AppFixture(Options... options) : App(options...) {
+    this->Launch();
+  }
 
   ~AppFixture() override {
+    // What these refer to has gone with the test, and the client may still send something as it ends.
+    this->Device.Http.Intercept = nullptr;
+    this->Device.WebSockets.Intercept = nullptr;
     this->Quit();
     for (const std::string& exception : this->Device.Log.Exceptions()) ADD_FAILURE() << exception;
   }
