@@ -42,6 +42,14 @@ bool FailedUnauthorized(const Task<T>& request) {
   return failure && failure->IsUnauthorized();
 }
 
+// True when the server turned the request down, so that it surely changed nothing. After any other failure, and after
+// a reply without a body, the request may or may not have taken effect.
+template <typename T>
+bool WasRefused(const Task<T>& request) {
+  const auto* failure = request.template ErrorAs<ApiException>();
+  return failure && failure->StatusCode >= 400 && failure->StatusCode < 500;
+}
+
 // True when the server refused the request with this error code.
 template <typename T>
 bool FailedWithCode(const Task<T>& request, std::string_view code) {

@@ -38,6 +38,12 @@ std::vector<std::string_view> Split(std::string_view text, char separator) {
   return pieces;
 }
 
+std::string Join(const std::vector<std::string>& pieces, std::string_view separator) {
+  std::string text;
+  for (const std::string& piece : pieces) text.append(&piece == &pieces.front() ? "" : separator).append(piece);
+  return text;
+}
+
 bool Contains(std::string_view text, std::string_view part) { return text.find(part) != std::string_view::npos; }
 
 std::optional<int> ParseInt(std::string_view text) { return Parse<int>(text); }

@@ -1,0 +1,134 @@
+#include "tables/common/bet_board.h"
+
+#include "engine/core/strings.h"
+
+namespace baize {
+namespace {
+
+std::vector<BetEntry> EntriesOf(const StakeLedger::Amounts& amounts) {
+  std::vector<BetEntry> entries;
+  for (const auto& [id, amount] : amounts) {
+    const auto keys = Split(id, BetBoard::kKeySeparator);
+    entries.push_back({std::vector<std::string>(keys.begin(), keys.end()), StakeLedger::RoundForServer(amount)});
+  }
+  return entries;
+}
+
+}  // namespace
+
+void BetBoard::SetEraserMode(bool on) {
+  if (std::exchange(eraser_mode_, on) != on) EraserModeChanged.Raise(on);
+}
+
+void BetBoard::SelectChipMarker(Node* marker) {
+  if (SelectedChipMarker) SelectedChipMarker->SetActive(false);
+  SelectedChipMarker = marker;
+  if (marker) marker->SetActive(true);
+}
+
+void BetBoard::SetInteractable(bool interactable) {
+  for (const auto& [id, target] : targets_) {
+    if (target && target->Button) target->Button->SetInteractable(interactable);
+  }
+}
+
+void BetBoard::AddStake(const BetTarget& target, float amount, UndoStep step) {
+  ledger_.AddStake({target.Id, amount}, step);
+  RefreshTarget(target.Id, amount);
+  Changed.Raise();
+}
+
+float BetBoard::Undo() {
+  float refund = 0;
+  for (const Stake& taken : ledger_.Undo()) {
+    refund += taken.Amount;
+    RefreshTarget(taken.Key, ledger_.PendingOf(taken.Key));
+  }
+  Changed.Raise();
+  return refund;
+}
+
+float BetBoard::RemoveStake(const BetTarget& target) {
+  const float refund = ledger_.RemoveStake(target.Id);
+  RefreshTarget(target.Id);
+  Changed.Raise();
+  return refund;
+}
+
+float BetBoard::ClearPending() {
+  const StakeLedger before = ledger_;
+  ledger_.ClearPending();
+  RefreshTargets(before.Pending());
+  Changed.Raise();
+  return before.PendingTotal();
+}
+
+void BetBoard::ConfirmPending() {
+  ledger_.ConfirmPending();
+  RefreshTargets(ledger_.Confirmed());
+  Changed.Raise();
+}
+
+void BetBoard::ClearAll() {
+  const StakeLedger before = ledger_;
+  ledger_.ClearAll();
+  RefreshTargets(before.Pending());
+  RefreshTargets(before.Confirmed());
+  Changed.Raise();
+}
+
+std::vector<BetEntry> BetBoard::GetPendingEntries() const { return EntriesOf(ledger_.Pending()); }
+
+std::vector<BetEntry> BetBoard::GetConfirmedEntries() const { return EntriesOf(ledger_.Confirmed()); }
+
+std::vector<Stake> BetBoard::StakesOf(const std::vector<BetEntry>& entries) const {
+  std::vector<Stake> stakes;
+  for (const BetEntry& entry : entries) {
+    std::string id = Join(entry.Keys, std::string(1, kKeySeparator));
+    if (FindTarget(id)) stakes.push_back({std::move(id), static_cast<float>(entry.Amount)});
+  }
+  return stakes;
+}
+
+void BetBoard::LoadConfirmed(const std::vector<BetEntry>& entries) {
+  const StakeLedger::Amounts before = ledger_.Confirmed();
+  const std::vector<Stake> stakes = StakesOf(entries);
+  ledger_.LoadConfirmed(stakes);
+  RefreshTargets(before);
+  for (const Stake& stake : stakes) RefreshTarget(stake.Key, stake.Amount);
+  Changed.Raise();
+}
+
+float BetBoard::AddPendingEntries(const std::vector<BetEntry>& entries) {
+  float added = 0;
+  UndoStep step = UndoStep::New;
+  for (const Stake& stake : StakesOf(entries)) {
+    ledger_.AddStake(stake, std::exchange(step, UndoStep::Same));
+    RefreshTarget(stake.Key, stake.Amount);
+    added += stake.Amount;
+  }
+  Changed.Raise();
+  return added;
+}
+
+BetTarget* BetBoard::FindTarget(std::string_view id) const {
+  const auto found = targets_.find(id);
+  return found == targets_.end() ? nullptr : found->second.Get();
+}
+
+void BetBoard::Register(BetTarget& target) {
+  if (target.Id.empty() || !targets_.emplace(target.Id, target).second) return;
+  target.Board = *this;
+  RefreshTarget(target.Id);
+}
+
+void BetBoard::RefreshTarget(std::string_view id, float chip) const {
+  BetTarget* target = FindTarget(id);
+  if (target) target->ShowStake({ledger_.StakeOf(id), ledger_.PendingOf(id) > 0, chip});
+}
+
+void BetBoard::RefreshTargets(const StakeLedger::Amounts& amounts) const {
+  for (const auto& [id, amount] : amounts) RefreshTarget(id);
+}
+
+}  // namespace baize

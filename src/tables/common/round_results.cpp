@@ -1,0 +1,186 @@
+// How the round flow receives a result, reveals it, and collects what it won.
+#include <algorithm>
+#include <cmath>
+
+#include "session/api_client.h"
+#include "session/server_clock.h"
+#include "tables/common/round_controller.h"
+
+namespace baize {
+namespace {
+
+constexpr double kPayoutWaitSeconds = 2;
+
+std::string_view NameOf(RoundPhase phase) {
+  constexpr std::string_view kNames[] = {"None", "Betting", "Closed", "Revealing", "AwaitingCollect"};
+  return kNames[static_cast<int>(phase)];
+}
+
+}  // namespace
+
+void RoundController::OnRoundStarted(const RoundInfo& round) {
+  if (round.GameId != GameId) return;
+  ServerClock::Sync(round.ServerTimeMs);
+  if (Round && Round->RoundNumber >= round.RoundNumber) return;
+  // The frames stood still through the close: the round that took the stakes must end before this one's clock counts.
+  if (Round && Phase == RoundPhase::Betting) CloseBetting();
+  Round = round;
+  LastSecond = -1;
+}
+
+void RoundController::OnRoundResult(const RoundResult& result) {
+  if (result.GameId != GameId) return;
+  Log::Info("[{}] Round {} ended with {} (phase {}, awaiting round {})", GameKey, result.RoundNumber,
+            result.Outcome ? DescribeOutcome(*result.Outcome) : "no outcome", NameOf(Phase), AwaitedRound);
+  // The poll and the socket may both bring it.
+  if (result.RoundNumber <= last_revealed_round_) return;
+  if (result.History) History = *result.History;
+  if (Winnings > 0 && Phase != RoundPhase::AwaitingCollect && Phase != RoundPhase::Revealing) AwaitCollect();
+
+  if (Phase == RoundPhase::AwaitingCollect || result.RoundNumber != AwaitedRound) return ShowHistory();
+  if (!result.Outcome) return DoubtState();
+  StartRoutine(RevealRoundRoutine(result));
+}
+
+std::string RoundController::DescribeOutcome(const RoundOutcome& outcome) const {
+  return fmt::format("{}, count {}", outcome.Value, outcome.Count);
+}
+
+void RoundController::OnPayout(const Payout& payout) {
+  if (payout.GameId != GameId) return;
+  const bool between_reveals = Phase == RoundPhase::Betting || Phase == RoundPhase::Closed;
+  if (payout.RoundNumber != AwaitedRound && payout.Amount > 0 && between_reveals) {
+    // The win of an earlier round reaches the table through the state.
+    audio_->PlayEffect(audio_->WinClip);
+    StartRoutine(LoadStateRoutine(StateLoad::Fresh));
+  } else {
+    Payouts.insert_or_assign(payout.RoundNumber, payout);
+  }
+}
+
+void RoundController::OnConnectionChanged(bool connected) {
+  if (connected && Phase != RoundPhase::None && Phase != RoundPhase::Revealing) {
+    StartRoutine(LoadStateRoutine(StateLoad::Fresh));
+  }
+}
+
+// Looks for a late result in the state. It reports no failure: the next poll is only seconds away.
+Routine RoundController::PollRoundRoutine() {
+  Polling = true;
+  const int epoch = epoch_;
+  const auto reply = ApiClient::Get<GameState>(StatePath(GameId));
+  co_await reply;
+  if (reply.Result() && Phase == RoundPhase::Closed && epoch == epoch_) RecoverResult(*reply.Result());
+  LastPollTime = Time::Now();
+  Polling = false;
+}
+
+void RoundController::RecoverResult(const GameState& state) {
+  const auto entry = std::ranges::find(state.History, AwaitedRound, &HistoryEntry::RoundNumber);
+  if (entry == state.History.end()) {
+    // The device slept for longer than the history reaches back.
+    if (state.Round && state.Round->RoundNumber > AwaitedRound) DoubtState();
+    return;
+  }
+  if (rules_.LogsPolls) Log::Info("[{}] The poll found the result of round {}", GameKey, AwaitedRound);
+  if (state.Winnings > Winnings)
+    Payouts[AwaitedRound] = {GameId, AwaitedRound, entry->Outcome, state.Winnings - Winnings};
+  if (state.Round && (!Round || state.Round->RoundNumber > Round->RoundNumber)) Round = state.Round;
+  OnRoundResult({GameId, AwaitedRound, entry->Outcome, state.History});
+}
+
+Routine RoundController::RevealRoundRoutine(RoundResult result) {
+  const RoundOutcome& outcome = *result.Outcome;
+  last_revealed_round_ = result.RoundNumber;
+  Phase = RoundPhase::Revealing;
+  ++epoch_;
+  if (board_->HasPending()) board_->ClearPending();
+  ApplyBetLock();
+  view_->SetMessage(kRevealingText);
+  co_await ShowOutcomeRoutine(result.RoundNumber, outcome);
+
+  if (rules_.WaitsForPayoutWithoutStakes || board_->ConfirmedTotal() > 0) {
+    co_await Until([&] { return Payouts.contains(result.RoundNumber); }, kPayoutWaitSeconds);
+  }
+  const Verdict verdict = Settle(result.RoundNumber);
+  co_await ShowVerdictRoutine(verdict, outcome);
+
+  ++epoch_;
+  // A table may offer the collect before its reveal ends, and the collect has then moved it on.
+  if (Phase == RoundPhase::Revealing) MoveOnToCurrentRound(Winnings > 0 ? std::string(kWonText) : MinBetText());
+  OnRevealEnded(verdict, outcome);
+}
+
+RoundController::Verdict RoundController::Settle(std::int64_t round_number) {
+  const auto payout = Payouts.extract(round_number);
+  Payouts.erase(Payouts.begin(), Payouts.lower_bound(round_number));
+  const bool had_stakes = board_->ConfirmedTotal() > 0;
+  if (had_stakes) RebetEntries = BuildRebetEntries();
+  // Even a loss has its payout, so a missing one may have been a win.
+  if (had_stakes && !payout) DoubtState();
+
+  if (payout && payout.mapped().Amount > 0) {
+    Winnings += payout.mapped().Amount;
+    view_->SetWinText(Winnings);
+    audio_->PlayEffect(audio_->WinClip);
+    return Verdict::Won;
+  }
+  if (had_stakes) audio_->PlayEffect(audio_->LoseClip);
+  board_->ClearAll();
+  return Verdict::Lost;
+}
+
+void RoundController::MoveOnToCurrentRound(std::string_view message) {
+  if (Round) AwaitedRound = Round->RoundNumber;
+  // The start of the next round was never announced.
+  if (AwaitedRound <= last_revealed_round_) DoubtState();
+  EnterPhase(message);
+}
+
+Routine RoundController::ClaimWinningsRoutine() {
+  if (Busy || counting_in_ || Winnings <= 0) co_return;
+  Busy = true;
+  audio_->PlayEffect(audio_->CollectClip);
+  ShowWinnings(false);
+  const auto reply = ApiClient::Post<CollectResponse>(CollectPath(GameId));
+  co_await reply;
+  Busy = false;
+  ++epoch_;
+  if (!reply.Result()) {
+    HandleRequestError(reply.Error());
+    ShowWinnings(true);
+    if (!WasRefused(reply)) DoubtState();
+    co_return;
+  }
+
+  co_await CountInRoutine(reply.Result()->Balance);
+  board_->ClearAll();
+  OnCollected();
+  if (Phase == RoundPhase::AwaitingCollect) {
+    co_await LoadStateRoutine(StateLoad::Fresh);
+  } else {
+    MoveOnToCurrentRound(rules_.AfterCollectText);
+  }
+}
+
+// Pours the winnings into the balance, in front of the player's eyes.
+Routine RoundController::CountInRoutine(double new_balance) {
+  const double shown_balance = BalanceLabel->Value;
+  counting_in_ = true;
+  // Not only at the end, which a player who leaves now would never reach.
+  SetBalance(new_balance);
+  audio_->PlayEffect(audio_->CountUpClip);
+  for (float elapsed = 0; elapsed < CollectSeconds;) {
+    elapsed += Time::Delta();
+    const double share = std::min(1.0f, elapsed / CollectSeconds);
+    view_->SetWinText(std::min(Winnings, std::nearbyint((1 - share) * Winnings)));
+    BalanceLabel->SetValue(std::lerp(shown_balance, new_balance, share));
+    co_await NextFrame();
+  }
+  counting_in_ = false;
+  ++epoch_;
+  Winnings = 0;
+  view_->SetWinText(0);
+}
+
+}  // namespace baize

@@ -1,0 +1,139 @@
+// How the round flow learns the player's state from the server, and learns it anew when it has lost track.
+#include <cmath>
+#include <tuple>
+
+#include "session/api_client.h"
+#include "session/game_state_cache.h"
+#include "session/server_clock.h"
+#include "tables/common/round_controller.h"
+
+namespace baize {
+namespace {
+
+constexpr double kCheckSpacingSeconds = 3;
+
+const UncollectedWin* WaitingWin(const GameState& state) {
+  return state.Winnings > 0 && state.UncollectedWin ? &*state.UncollectedWin : nullptr;
+}
+
+// The stakes of the running round, or else those of the won round, which stay on the board until the collect.
+std::vector<BetEntry> ConfirmedEntries(const GameState& state) {
+  std::vector<BetEntry> entries;
+  for (const BetRecord& bet : state.Bets) {
+    if (bet.Status == kActiveStatus) entries.insert(entries.end(), bet.Entries.begin(), bet.Entries.end());
+  }
+  const UncollectedWin* win = WaitingWin(state);
+  return entries.empty() && win ? win->Entries : entries;
+}
+
+// Rounds follow one another from the epoch on, so any one of them tells which runs now.
+std::optional<RoundInfo> RoundRunningNow(const RoundInfo& known) {
+  if (known.StartMs < 0 || known.EndMs <= known.StartMs) return std::nullopt;
+  const std::int64_t period = known.EndMs - known.StartMs;
+  RoundInfo round{.GameId = known.GameId, .Status = std::string(kBettingStatus)};
+  round.RoundNumber = static_cast<std::int64_t>(std::floor(ServerClock::ServerNowMs() / static_cast<double>(period)));
+  round.StartMs = round.RoundNumber * period;
+  round.EndMs = round.StartMs + period;
+  if (known.CloseMs > 0) round.CloseMs = round.EndMs - (known.EndMs - known.CloseMs);
+  return round;
+}
+
+Task<GameState> RequestState(const std::string& game_id, bool prefetched) {
+  const auto pending = prefetched ? GameStateCache::TakePending(game_id) : std::nullopt;
+  return pending ? *pending : ApiClient::Get<GameState>(StatePath(game_id));
+}
+
+}  // namespace
+
+Routine RoundController::LoadStateRoutine(StateLoad load) {
+  const int epoch = epoch_;
+  const Task<GameState> reply = RequestState(GameId, load == StateLoad::Prefetched);
+  if (load == StateLoad::Prefetched && !reply.IsCompleted()) ApplyState(GameStateCache::GetCached(GameId).get());
+  if (load != StateLoad::Check) SetRequestOverlay(true);
+  co_await reply;
+  if (load != StateLoad::Check) SetRequestOverlay(false);
+
+  if (load != StateLoad::Check || FailedUnauthorized(reply)) HandleRequestError(reply.Error());
+  // The server may have written this reply before or after the money that moved meanwhile: there is no telling.
+  if (epoch != epoch_ || IsMovingMoney()) {
+    DoubtState();
+    co_return;
+  }
+  if (!reply.Error()) GameStateCache::SetCached(GameId, reply.Result());
+  if (reply.Result()) AdoptState(*reply.Result(), load);
+  const bool first_load_failed = load == StateLoad::Prefetched && reply.Error();
+  if (!first_load_failed && !(reply.Result() && Round)) DoubtState();
+}
+
+// Shows the state that was cached, while the real one is on its way.
+void RoundController::ApplyState(const GameState* state) {
+  if (!state) return;
+  History = state->History;
+  ShowHistory();
+  ShowLastResult(WaitingWin(*state), StateSource::Cache);
+  if (state->Round) Round = RoundRunningNow(*state->Round);
+  if (Round && Round->RoundNumber == state->Round->RoundNumber) view_->SetWinText(state->Winnings);
+}
+
+void RoundController::AdoptState(const GameState& state, StateLoad load) {
+  ++epoch_;
+  state_in_doubt_ = false;
+  const auto situation = [this] { return std::tuple(Phase, AwaitedRound, Winnings, board_->ConfirmedTotal()); };
+  const auto situation_before = situation();
+  const std::string message_before = view_->MessageText->Content;
+
+  if (state.Round) ServerClock::Sync(state.Round->ServerTimeMs);
+  SetBalance(state.Balance);
+  Winnings = state.Winnings;
+  view_->SetWinText(Winnings);
+  if (rules_.DefaultMinStake && state.MinStake > 0) MinStake = state.MinStake;
+  History = state.History;
+  ShowHistory();
+  Round = state.Round;
+  if (!Round) {
+    RefreshBetUi();
+    return ApplyBetLock();
+  }
+
+  const UncollectedWin* win = WaitingWin(state);
+  const bool missed_a_result = AwaitedRound != Round->RoundNumber && last_revealed_round_ + 1 != Round->RoundNumber;
+  if (load == StateLoad::Prefetched || win || missed_a_result) ShowLastResult(win, StateSource::Server);
+  // Stakes were chosen for one round, and do not pass on to another.
+  if (std::exchange(AwaitedRound, Round->RoundNumber) != Round->RoundNumber) board_->ClearPending();
+  const std::vector<BetEntry> confirmed = ConfirmedEntries(state);
+  board_->LoadConfirmed(confirmed);
+  OnStateLoaded(win);
+  EnterPhase(LoadedStateText(!confirmed.empty()));
+  // A check that finds nothing new leaves the player to read why it was needed.
+  if (load == StateLoad::Check && situation() == situation_before) view_->SetMessage(message_before);
+}
+
+std::string RoundController::LoadedStateText(bool has_stakes) const {
+  if (Winnings > 0) return std::string(kWonText);
+  if (has_stakes) return std::string(kStakesAcceptedText);
+  return Round->Status == kBettingStatus ? MinBetText() : std::string(kBettingClosedText);
+}
+
+void RoundController::CheckStateIfDue() {
+  if (!state_in_doubt_ || state_check_ || IsMovingMoney() || Time::Now() < next_check_time_) return;
+  next_check_time_ = Time::Now() + kCheckSpacingSeconds;
+  state_check_ = StartRoutine(LoadStateRoutine(StateLoad::Check));
+}
+
+std::string RoundController::LastResultValue(const UncollectedWin* win) const {
+  if (win && !win->Result.empty()) return win->Result;
+  return !History.empty() && History.front().Outcome ? History.front().Outcome->Value : std::string();
+}
+
+// So that a return to the table has something recent to show while it loads.
+void RoundController::WriteBackToCache() const {
+  const auto cached = GameStateCache::GetCached(GameId);
+  // Until the first load the table knows less than the cache does.
+  if (!cached || !Round || Phase == RoundPhase::None) return;
+  cached->Round = Round;
+  cached->History = History;
+  cached->Winnings = counting_in_ ? 0 : Winnings;
+  if (cached->Winnings <= 0) cached->UncollectedWin.reset();
+}
+
+}  // namespace baize
