@@ -3,6 +3,7 @@
 #include "engine/engine.h"
 #include "engine/scene/scenes.h"
 #include "screens/boot/boot_scene.h"
+#include "screens/lobby/lobby_scene.h"
 #include "screens/login/login_scene.h"
 #include "session/scene_names.h"
 
@@ -11,6 +12,7 @@ namespace baize {
 void RegisterScenes() {
   Scenes::Register(kBootScene, BuildBootScene);
   Scenes::Register(kLoginScene, BuildLoginScene);
+  Scenes::Register(kLobbyScene, BuildLobbyScene);
 }
 
 void StartClient(Engine& engine) {

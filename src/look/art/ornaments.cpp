@@ -8,15 +8,18 @@
 
 namespace baize {
 
-Sprite FlourishSprite(float width) {
+Sprite FlourishSprite(float width, float title_gap) {
   constexpr float kDiamondRadius = 6;
-  constexpr float kGap = 18;
+  constexpr Brush kFadingBrass = Brush::Horizontal({{0, kBrass}, {1, kBrass.WithAlpha(0)}});
+  const float rule_start = title_gap / 2 + 3 * kDiamondRadius;
   Svg svg = Svg::Centered({width, 2 * kDiamondRadius}, 1);
-  const Shape rule = BoxShape({kGap, -kLineWidth / 2, width / 2 - kGap, kLineWidth});
   for (const float degrees : {0, 180}) {
-    svg.Turned(degrees, [&] { svg.Draw(rule, {Brush::Horizontal({{0, kBrass}, {1, kBrass.WithAlpha(0)}})}); });
+    svg.Turned(degrees, [&] {
+      svg.Draw(DiamondShape({title_gap / 2, 0}, {kDiamondRadius, kDiamondRadius}), {kBrass});
+      svg.Draw(BoxShape({rule_start, -kLineWidth / 2, width / 2 - rule_start, kLineWidth}), {kFadingBrass});
+    });
   }
-  return svg.Draw(DiamondShape({}, {kDiamondRadius, kDiamondRadius}), {kBrass}).ToSprite("flourish");
+  return svg.ToSprite("flourish");
 }
 
 Sprite GuillocheSprite(float inner_radius, float outer_radius, int waves) {

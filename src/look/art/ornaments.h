@@ -5,8 +5,8 @@
 
 namespace baize {
 
-// A brass rule that fades towards its ends, with a diamond in the middle.
-Sprite FlourishSprite(float width);
+// A brass rule that fades towards its ends, with a diamond in the middle, or one on each side of a gap for a title.
+Sprite FlourishSprite(float width, float title_gap = 0);
 
 // A ring of fine woven lines, as on a banknote. It is white, to be tinted or placed with a brush.
 Sprite GuillocheSprite(float inner_radius, float outer_radius, int waves);

@@ -21,23 +21,24 @@ Toggle& AddToggle(Node& node, Sprite off, Sprite on) {
   return toggle;
 }
 
-Sprite TickedBoxSprite() {
-  Svg svg(kCheckBoxSize);
-  return svg.Place(BoxSprite(kCheckBoxSize, kCheckBoxRadius, kOnGround), svg.Bounds())
-      .Place(AssetSprite("icons/check"), svg.Bounds().Inset(6), kTextOnBrass)
-      .ToSprite("check-box-on");
-}
-
 }  // namespace
 
 Toggle& AddCheckBox(Node& parent, std::string name, const Rect& place) {
-  return AddToggle(parent.AddChild(std::move(name), place), BoxSprite(kCheckBoxSize, kCheckBoxRadius, kOffGround),
-                   TickedBoxSprite());
+  return AddToggle(parent.AddChild(std::move(name), place), CheckBoxSprite(SwitchPosition::Off),
+                   CheckBoxSprite(SwitchPosition::On));
 }
 
 Toggle& AddSwitch(Node& parent, std::string name, const Rect& place) {
   return AddToggle(parent.AddChild(std::move(name), place), SwitchSprite(SwitchPosition::Off),
                    SwitchSprite(SwitchPosition::On));
+}
+
+Sprite CheckBoxSprite(SwitchPosition position) {
+  if (position == SwitchPosition::Off) return BoxSprite(kCheckBoxSize, kCheckBoxRadius, kOffGround);
+  Svg svg(kCheckBoxSize);
+  return svg.Place(BoxSprite(kCheckBoxSize, kCheckBoxRadius, kOnGround), svg.Bounds())
+      .Place(AssetSprite("icons/check"), svg.Bounds().Inset(6), kTextOnBrass)
+      .ToSprite("check-box-on");
 }
 
 Sprite SwitchSprite(SwitchPosition position) {

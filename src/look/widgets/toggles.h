@@ -13,8 +13,9 @@ inline constexpr Vec2 kSwitchSize{66, 36};
 Toggle& AddCheckBox(Node& parent, std::string name, const Rect& place);
 Toggle& AddSwitch(Node& parent, std::string name, const Rect& place);
 
-// For a button that shows a switch without being one.
+// For a button or a row that shows one of the two without being it.
 enum class SwitchPosition { Off, On };
+Sprite CheckBoxSprite(SwitchPosition position);
 Sprite SwitchSprite(SwitchPosition position);
 
 }  // namespace baize

@@ -1,0 +1,8 @@
+// Builds the lobby.
+#pragma once
+
+namespace baize {
+
+void BuildLobbyScene();
+
+}  // namespace baize
