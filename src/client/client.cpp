@@ -5,6 +5,7 @@
 #include "screens/boot/boot_scene.h"
 #include "screens/lobby/lobby_scene.h"
 #include "screens/login/login_scene.h"
+#include "screens/window/window_mode_controller.h"
 #include "session/scene_names.h"
 
 namespace baize {
@@ -18,7 +19,7 @@ void RegisterScenes() {
 void StartClient(Engine& engine) {
   RegisterScenes();
   Scenes::Load(kBootScene);
-  engine.AddLoadStep([] {});
+  engine.AddLoadStep(WindowModeController::Bootstrap);
 }
 
 }  // namespace baize
