@@ -1,0 +1,10 @@
+// The application's icon: a chip on the felt.
+#pragma once
+
+#include <QIcon>
+
+namespace baize {
+
+QIcon WindowIcon();
+
+}  // namespace baize
