@@ -23,6 +23,11 @@ else()
   string(REPLACE "-O3" "-O2" CMAKE_CXX_FLAGS_RELEASE "${CMAKE_CXX_FLAGS_RELEASE}")
 endif()
 
+# Every build first makes sure that includes between the layers point one way.
+add_custom_target(baize_layer_check
+  COMMAND ${CMAKE_COMMAND} -DROOT=${PROJECT_SOURCE_DIR} -P ${CMAKE_CURRENT_LIST_DIR}/check_layers.cmake
+  COMMENT "Checking the includes between layers" VERBATIM)
+
 # Makes a library of every source file in and below the current folder, apart from a program's main.cpp.
 # The arguments after the name are the libraries whose headers its own headers include.
 function(baize_add_layer name)
@@ -31,4 +36,6 @@ function(baize_add_layer name)
   add_library(${name} STATIC ${sources})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR})
   target_link_libraries(${name} PUBLIC ${ARGN})
+  add_dependencies(${name} baize_layer_check)
+  set_property(GLOBAL APPEND PROPERTY BAIZE_LAYERS ${name})
 endfunction()

@@ -1,0 +1,36 @@
+# Fails when a file under src/ includes what its layer must not know. Run as: cmake -DROOT=<project> -P <this file>
+cmake_minimum_required(VERSION 3.25)
+
+# What each layer may include besides itself.
+set(below_engine "")
+set(below_platform engine)
+set(below_session engine)
+set(below_look engine)
+set(below_screens engine session look)
+set(below_tables engine session look)
+set(below_runner engine session look screens tables)
+set(below_client engine session look screens tables runner)
+
+set(system_headers "^(Q[A-Za-z]|curl/|AL/|sodium|windows\\.h|unistd\\.h|sys/)")
+
+file(GLOB_RECURSE files RELATIVE ${ROOT}/src ${ROOT}/src/*.h ${ROOT}/src/*.cpp)
+foreach(file IN LISTS files)
+  string(REGEX MATCH "^[^/]+" layer ${file})
+  set(allowed ${layer} ${below_${layer}})
+  if(file STREQUAL "platform/main.cpp")
+    list(APPEND allowed client)
+  endif()
+
+  file(STRINGS ${ROOT}/src/${file} includes REGEX "^#include")
+  foreach(line IN LISTS includes)
+    if(line MATCHES "\"([^/\"]+)/")
+      if(NOT CMAKE_MATCH_1 IN_LIST allowed)
+        message(SEND_ERROR "src/${file}: ${layer} must not depend on ${CMAKE_MATCH_1}: ${line}")
+      endif()
+    elseif(NOT layer STREQUAL "platform" AND line MATCHES "<(.+)>")
+      if(CMAKE_MATCH_1 MATCHES "${system_headers}")
+        message(SEND_ERROR "src/${file}: only the platform may use the system's libraries: ${line}")
+      endif()
+    endif()
+  endforeach()
+endforeach()
