@@ -7,6 +7,7 @@
 #include "screens/login/login_scene.h"
 #include "screens/window/window_mode_controller.h"
 #include "session/scene_names.h"
+#include "tables/roulette_card/roulette/roulette_scene.h"
 
 namespace baize {
 
@@ -14,6 +15,7 @@ void RegisterScenes() {
   Scenes::Register(kBootScene, BuildBootScene);
   Scenes::Register(kLoginScene, BuildLoginScene);
   Scenes::Register(kLobbyScene, BuildLobbyScene);
+  Scenes::Register(kRouletteScene, BuildRouletteScene);
 }
 
 void StartClient(Engine& engine) {

@@ -1,0 +1,18 @@
+// The roulette's sounds: those of every table, and the ball.
+#pragma once
+
+#include "look/sound/sounds.h"
+#include "tables/common/game_audio.h"
+#include "tables/roulette_card/roulette/wheel_skeleton.h"
+
+namespace baize {
+
+class RouletteGameAudio final : public GameAudio {
+ public:
+  RouletteGameAudio() {
+    SpinClip = BallSound(kWheelSpinSeconds);
+    SpinEndClip = WheelStopSound();
+  }
+};
+
+}  // namespace baize

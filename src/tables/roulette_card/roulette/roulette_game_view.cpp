@@ -1,0 +1,82 @@
+#include "tables/roulette_card/roulette/roulette_game_view.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "tables/common/blink.h"
+#include "tables/roulette_card/roulette/roulette_bet_board.h"
+
+namespace baize {
+namespace {
+
+constexpr double kWinnerBlinkSeconds = 0.4;
+constexpr float kShortestFrameSeconds = 0.04f;
+
+template <typename Display>
+Routine CycleFramesRoutine(Ref<Display> display, std::vector<Sprite> frames, float frame_time) {
+  const float period = std::max(frame_time / 2, kShortestFrameSeconds);
+  for (std::size_t shown = 0; display && !frames.empty(); ++shown) {
+    display->Picture = frames[shown % frames.size()];
+    co_await Seconds(period);
+  }
+}
+
+}  // namespace
+
+void RouletteGameView::Start() {
+  if (ExtraLabel) ExtraLabel->GetNode().Parent()->SetActive(false);
+  if (ExtraObject) ExtraObject->SetActive(false);
+  TimerText->Style.LongLines = Overflow::Spill;
+  StartRoutine(IdleFramesRoutine());
+  SetWheelSpinning(false);
+}
+
+std::string RouletteGameView::FormatLimitMessage() {
+  return GameView::FormatLimitMessage(RouletteBetBoard::kSpotLimit);
+}
+
+std::vector<RouletteBetSpot*> RouletteGameView::GetSpots() const {
+  std::vector<RouletteBetSpot*> spots;
+  for (const Ref<Button>& button : SpotButtons) {
+    if (auto* spot = button ? button->GetNode().Get<RouletteBetSpot>() : nullptr) spots.push_back(spot);
+  }
+  return spots;
+}
+
+void RouletteGameView::SetConfirmOrRebet(bool staked, bool rebet_offered) {
+  GameView::SetConfirmOrRebet(staked, rebet_offered);
+  if (ConfirmCompanion) ConfirmCompanion->SetActive(false);
+}
+
+void RouletteGameView::ShowWinner(bool on, RouletteBetSpot* spot) {
+  CollectButton->SetInteractable(on);
+  WinnerPulse.Stop();
+  LightWinner(false);
+  WinnerSpot = on ? spot : nullptr;
+  if (on) WinnerPulse = StartRoutine(SpotBlinkRoutine());
+}
+
+void RouletteGameView::LightWinner(bool on) const {
+  SetVisible(WinnerMarker, on);
+  if (WinnerSpot) WinnerSpot->SetHighlight(on ? 1 : 0);
+}
+
+Routine RouletteGameView::SpotBlinkRoutine() {
+  return AlternateRoutine(std::numeric_limits<double>::infinity(), kWinnerBlinkSeconds,
+                          [this](bool on) { LightWinner(on); });
+}
+
+void RouletteGameView::SetWheelSpinning(bool on) {
+  if (on) {
+    if (!WheelSpinHandle) WheelSpinHandle = StartRoutine(WheelSpinRoutine());
+    return;
+  }
+  WheelSpinHandle.Stop();
+  if (WheelRenderer && WheelRestSprite) WheelRenderer->Picture = WheelRestSprite;
+}
+
+Routine RouletteGameView::WheelSpinRoutine() { return CycleFramesRoutine(WheelRenderer, SpinFrames, FrameTime); }
+
+Routine RouletteGameView::IdleFramesRoutine() { return CycleFramesRoutine(IdleImage, IdleFrames, FrameTime); }
+
+}  // namespace baize

@@ -1,0 +1,8 @@
+// The scene of the roulette table.
+#pragma once
+
+namespace baize {
+
+void BuildRouletteScene();
+
+}  // namespace baize
