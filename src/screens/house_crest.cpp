@@ -33,7 +33,7 @@ Sprite BorderSprite() {
 }
 
 Sprite MedallionSprite() {
-  constexpr int kWaves = 36;
+  constexpr int kWaves = 22;
   Svg svg = Svg::Centered({2 * kOuterRadius, 2 * kOuterRadius}, kLineWidth);
   return svg.Draw(CircleShape({}, kOuterRadius), {kFeltDark.WithAlpha(0.35f)})
       .Place(GuillocheSprite(kInnerRadius, kOuterRadius, kWaves), svg.Bounds(), kBrass)

@@ -14,6 +14,8 @@ namespace baize {
 
 inline constexpr std::string_view kNetworkErrorMessage = "Cannot reach the server. Check your connection.";
 inline constexpr std::string_view kGenericErrorMessage = "Something went wrong. Please try again.";
+// For a failure that the server had no say in, such as a reply that cannot be read.
+inline constexpr std::string_view kRequestFailedMessage = "The request failed. Please try again.";
 
 class ApiException : public std::runtime_error {
  public:

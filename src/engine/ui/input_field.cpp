@@ -201,8 +201,10 @@ void InputField::ShowEdit() {
   UpdateLabel();
 }
 
+// Up to the middle of the gap between two characters.
 float InputField::WidthUpTo(std::size_t position) const {
-  return TextWidth(editor_.Shown(position), TextComponent->Style.Type);
+  const Font& font = TextComponent->Style.Type;
+  return position == 0 ? 0 : TextWidth(editor_.Shown(position), font) + font.Tracking / 2;
 }
 
 std::size_t InputField::PositionAt(Vec2 world_point) const {

@@ -7,6 +7,7 @@
 #include "engine/ports/device_port.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/canvas.h"
+#include "look/palette.h"
 #include "screens/login/input_field_factory.h"
 #include "screens/login/location_gate.h"
 #include "session/api_client.h"
@@ -21,7 +22,6 @@ constexpr double kExitSeconds = 0.2;
 
 constexpr std::string_view kMissingCredentialsMessage = "Both phone number and password are needed.";
 constexpr std::string_view kSignedInMessage = "Welcome back.";
-constexpr std::string_view kLoginFailedMessage = "The request failed. Please try again.";
 
 std::string ContentOf(const Ref<InputField>& field) { return field ? field->Content() : std::string(); }
 
@@ -72,7 +72,9 @@ void LoginScreen::SetLoginButtonBusy(bool busy) {
 
 void LoginScreen::ShowMessage(std::string_view message) {
   if (MessagePanel) MessagePanel->SetActive(true);
-  if (MessageText) MessageText->Content = message;
+  if (!MessageText) return;
+  MessageText->Content = message;
+  MessageText->Tint = kMutedText;
 }
 
 void LoginScreen::HideLeftovers() {
@@ -99,6 +101,7 @@ void LoginScreen::BuildFields() {
 void LoginScreen::Refuse(std::string_view message) {
   SetLoginButtonBusy(false);
   ShowMessage(message);
+  if (MessageText) MessageText->Tint = kRedText;
 }
 
 Routine LoginScreen::LoginRoutine() {
@@ -121,7 +124,7 @@ Routine LoginScreen::LoginRoutine() {
 
   const auto& login = request.Result();
   if (!login || login->Token.empty() || !login->User) {
-    Refuse(FailureMessage(request, kLoginFailedMessage));
+    Refuse(FailureMessage(request, kRequestFailedMessage));
     co_return;
   }
   GameSession::ApplyLogin(*login);
