@@ -2,6 +2,7 @@
 
 #include "engine/engine.h"
 #include "engine/scene/scenes.h"
+#include "runner/ui_test_director.h"
 #include "screens/boot/boot_scene.h"
 #include "screens/lobby/lobby_scene.h"
 #include "screens/login/login_scene.h"
@@ -22,6 +23,7 @@ void StartClient(Engine& engine) {
   RegisterScenes();
   Scenes::Load(kBootScene);
   engine.AddLoadStep(WindowModeController::Bootstrap);
+  engine.AddLoadStep(UiTestDirector::Bootstrap);
 }
 
 }  // namespace baize

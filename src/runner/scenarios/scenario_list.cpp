@@ -1,0 +1,40 @@
+#include "runner/scenarios/scenario_list.h"
+
+#include <algorithm>
+
+#include "runner/output.h"
+#include "runner/scenarios/lobby_scenarios.h"
+#include "runner/scenarios/login_scenarios.h"
+#include "runner/scenarios/server_bets.h"
+
+namespace baize::runner {
+namespace {
+
+Routine NoTourRoutine() { co_return LogFail("There is no such scenario"); }
+
+// The first is the default.
+constexpr Scenario kScenarios[] = {
+    // Roulette.
+    {"tour", NoTourRoutine},
+
+    // The other tables.
+
+    // The road in.
+    {"location-gate", LocationGateRoutine, StartingPoint::Login},
+    {"lobby", LobbyTilesRoutine},
+    {"intro-blink", LobbyIntroBlinkRoutine},
+
+    // Every table.
+    {"server-bets", ServerBetsAcrossGamesRoutine},
+};
+
+}  // namespace
+
+std::span<const Scenario> AllScenarios() { return kScenarios; }
+
+const Scenario& FindScenario(std::string_view name) {
+  const auto match = std::ranges::find(kScenarios, name, &Scenario::Name);
+  return match == std::end(kScenarios) ? kScenarios[0] : *match;
+}
+
+}  // namespace baize::runner
