@@ -35,8 +35,12 @@ class QtWebSocket final : public WebSocket {
 
   ~QtWebSocket() override {
     closed_ = true;
-    socket_.flush();
-    socket_.close();
+    // Closing hands what was sent to the network; a connection that never opened has nobody to say goodbye to.
+    if (socket_.state() == QAbstractSocket::ConnectedState) {
+      socket_.close();
+    } else {
+      socket_.abort();
+    }
   }
 
   void Send(std::string_view text) override {
