@@ -2,20 +2,23 @@
 
 #include <algorithm>
 
-#include "runner/output.h"
 #include "runner/scenarios/lobby_scenarios.h"
 #include "runner/scenarios/login_scenarios.h"
+#include "runner/scenarios/roulette_scenarios.h"
 #include "runner/scenarios/server_bets.h"
 
 namespace baize::runner {
 namespace {
 
-Routine NoTourRoutine() { co_return LogFail("There is no such scenario"); }
-
 // The first is the default.
 constexpr Scenario kScenarios[] = {
     // Roulette.
-    {"tour", NoTourRoutine},
+    {"tour", RouletteTourRoutine},
+    {"monotonic", MonotonicValueRoutine},
+    {"dual-run", DualRunFlowRoutine},
+    {"spot-limit", BetSpotLimitRoutine},
+    {"spot-reach", BetSpotReachRoutine},
+    {"reaction-timing", ReactionTimingRoutine},
 
     // The other tables.
 

@@ -11,9 +11,9 @@ namespace baize {
 inline constexpr int kStreetCount = 12;
 inline constexpr int kStreetLength = 3;
 
-inline constexpr Vec2 kPocketCellSize{122, 146};
-inline constexpr float kZeroBoxWidth = 110;
-inline constexpr float kColumnBoxWidth = 116;
+inline constexpr Vec2 kPocketCellSize{120, 146};
+inline constexpr float kZeroBoxWidth = 136;
+inline constexpr float kColumnBoxWidth = 114;
 inline constexpr float kOutsideBoxHeight = 92;
 // The numbers 1 to 36: a street runs upwards, and the streets follow each other rightwards.
 inline constexpr Rect kNumberGrid{kZeroBoxWidth, 0, kPocketCellSize.X* kStreetCount, kPocketCellSize.Y* kStreetLength};

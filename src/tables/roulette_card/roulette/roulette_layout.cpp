@@ -36,20 +36,11 @@ BoxStyle StyleOf(SpotKind kind) {
   return {};
 }
 
-bool IsZero(const SpotPlan& plan) {
-  return plan.Kind == SpotKind::Straight && ColorOfPocket(plan.Pockets.front()) == PocketColor::Green;
-}
-
 // Five spots crowd the edge between the 2 and the zeros, so the chips of the two splits step aside.
 Vec2 CrowdOffset(const SpotPlan& plan) {
   const bool crowded = plan.Kind == SpotKind::Line && plan.Pockets.size() == 2 &&
                        plan.Area.Center().X == kNumberGrid.X && plan.Area.Width == plan.Area.Height;
-  return crowded ? Vec2{22, 0} : Vec2{};
-}
-
-// A zero's point leaves its middle to the right of the centre.
-Rect ContentBox(const SpotPlan& plan) {
-  return Rect::Around(plan.Area.Center() + Vec2{IsZero(plan) ? 8.0f : 0.0f, 0}, plan.Area.Size());
+  return crowded ? Vec2{-26, 0} : Vec2{};
 }
 
 // Each kind of thing has a layer of its own, so that no light covers a caption and no caption a chip.
@@ -70,9 +61,8 @@ class LayoutBuilder {
     if (plan.Kind != SpotKind::Straight) {
       for (const int pocket : plan.Pockets) spot.Highlights.push_back(pocket_lights_[pocket]);
     }
-    const Vec2 chip = StyleOf(plan.Kind).ChipOffset + CrowdOffset(plan);
     spot.BadgeAnchor = node.AddChild("Chip");
-    spot.BadgeAnchor->AnchoredPosition = chip + (ContentBox(plan).Center() - plan.Area.Center());
+    spot.BadgeAnchor->AnchoredPosition = StyleOf(plan.Kind).ChipOffset + CrowdOffset(plan);
     return button;
   }
 
@@ -83,7 +73,7 @@ class LayoutBuilder {
     if (plan.Kind == SpotKind::Straight) pocket_lights_[plan.Pockets.front()] = light;
 
     const BoxStyle style = StyleOf(plan.Kind);
-    spot.Caption = captions_.AddChild("Box", ContentBox(plan)).AddChild("Caption");
+    spot.Caption = captions_.AddChild("Box", plan.Area).AddChild("Caption");
     spot.Caption->Add<Text>(plan.Caption, TextStyle{style.Type}, kIvory);
     spot.CaptionShift = style.CaptionShift;
   }

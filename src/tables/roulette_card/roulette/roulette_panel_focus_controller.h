@@ -14,6 +14,7 @@
 namespace baize {
 
 inline constexpr std::string_view kRouletteMotionSetting = "roulette_motion";
+inline constexpr std::string_view kMotionLabelPrefix = "Motion";
 inline constexpr std::string_view kMotionOnLabel = "Motion: On";
 inline constexpr std::string_view kMotionOffLabel = "Motion: Off";
 
