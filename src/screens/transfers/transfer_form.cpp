@@ -16,7 +16,7 @@ namespace {
 constexpr std::size_t kPhoneDigits = 8;
 constexpr char kRecipientSeparator = ' ';
 constexpr std::string_view kSuccessLead = "Sent ";
-constexpr std::string_view kSuccessSeparator = " ";
+constexpr std::string_view kSuccessSeparator = ". ";
 
 void ResetField(InputField& field, ContentType type) {
   field.SetContent("");
