@@ -50,6 +50,7 @@ Node& AddLoadingIndicator(Node& tile) {
 
 void AddGameTile(Node& row, GameListPanel& list, const GameTile& game) {
   Button& button = AddTile(row, game.Name, game.Draw());
+  button.HoverVeil = kBrassLight.WithAlpha(0.08f);
   Node& tile = button.GetNode();
   AddLabel(tile, "Title", LineOfTile(582, 70), game.Title, SerifFont(60));
   AddLabel(tile, "Subtitle", LineOfTile(637, 30), game.Subtitle, kNoteFont, kMutedText);

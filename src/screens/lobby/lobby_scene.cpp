@@ -57,6 +57,8 @@ void AddMenu(Node& bar, LobbyScreen& lobby) {
   show_presses(LobbyScreen::kSendMoneyButton,
                add("SendMoneyButton", 1420, 240, {"Send money", "send", ButtonStyle::Primary}));
   lobby.OpenSecondPanelButton = add("TransfersButton", 1676, 208, {"Transfers", "transfers"});
+  // Money may have come in since the lobby opened.
+  lobby.OpenSecondPanelButton->Clicked.Subscribe(lobby, &LobbyScreen::RefreshTransfers);
   show_presses(LobbyScreen::kRefreshButton, add("RefreshButton", 1900, 192, {"Refresh", "refresh"}));
   show_presses(LobbyScreen::kSignOutButton, add("SignOutButton", 2108, 192, {"Sign out", "sign-out"}));
 }

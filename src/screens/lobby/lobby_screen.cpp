@@ -36,8 +36,10 @@ void LobbyScreen::Start() {
 
 void LobbyScreen::OnDestroy() { GameSession::BalanceChanged().Unsubscribe(*this); }
 
-void LobbyScreen::SetStatus(std::string_view text) {
-  if (StatusText) StatusText->Content = text;
+void LobbyScreen::SetStatus(std::string_view text, Color color) {
+  if (!StatusText) return;
+  StatusText->Content = text;
+  StatusText->Tint = color;
 }
 
 void LobbyScreen::RefreshAll() {

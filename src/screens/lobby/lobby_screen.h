@@ -8,6 +8,7 @@
 
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
+#include "look/palette.h"
 #include "session/api_exception.h"
 #include "session/end_session.h"
 #include "session/scene_names.h"
@@ -19,8 +20,6 @@ class TransferRequestsPanel;
 
 class LobbyScreen final : public Component {
  public:
-  static constexpr std::string_view kRequestFailedMessage = "The request failed. Please try again.";
-
   // Positions among the image buttons. The first three are ornaments, which only show a press.
   static constexpr std::size_t kSignOutButton = 3;
   static constexpr std::size_t kRefreshButton = 4;
@@ -56,13 +55,13 @@ class LobbyScreen final : public Component {
   void Start() override;
   void OnDestroy() override;
 
-  void SetStatus(std::string_view text);
+  void SetStatus(std::string_view text, Color color = kIvory);
 
   // A dead session leads to the login screen; any other failure shows on the status line.
   template <typename Reply>
   void HandleApiError(const Task<Reply>& failed_request) {
     if (FailedUnauthorized(failed_request)) return EndSession(LoginSceneName);
-    SetStatus(FailureMessage(failed_request, kRequestFailedMessage));
+    SetStatus(FailureMessage(failed_request, kRequestFailedMessage), kRedText);
   }
 
   void RefreshAll();

@@ -57,8 +57,8 @@ void DrawBall(Svg& svg, float offset, std::string_view digit) {
 
 // The cards of a fan turn about a point below them.
 void DrawFannedCard(Svg& svg, float degrees, int rank, Suit suit) {
-  constexpr Vec2 kHinge{kMiddle, 530};
-  const Rect card = Rect::Around({0, -282}, {146, 204});
+  constexpr Vec2 kHinge{kMiddle, 480};
+  const Rect card = Rect::Around({0, -232}, {140, 196});
   svg.Group(kHinge, degrees, {1, 1}, [&] { svg.Place(CardFaceSprite(rank, suit), card); });
 }
 
@@ -91,9 +91,9 @@ Sprite NumberTileSprite() {
 
 Sprite CardTileSprite() {
   Svg svg = DrawTile();
-  DrawFannedCard(svg, -12, 12, Suit::Clubs);
+  DrawFannedCard(svg, -13, 12, Suit::Clubs);
   DrawFannedCard(svg, 0, 13, Suit::Hearts);
-  DrawFannedCard(svg, 12, 1, Suit::Spades);
+  DrawFannedCard(svg, 13, 1, Suit::Spades);
   DrawStack(svg, -42, 500, 4);
   DrawStack(svg, 42, 1000, 2);
   return svg.ToSprite("tile-cards");

@@ -15,8 +15,8 @@ namespace {
 
 constexpr std::size_t kPhoneDigits = 8;
 constexpr char kRecipientSeparator = ' ';
-constexpr std::string_view kSuccessLead = "Sent ";
-constexpr std::string_view kSuccessSeparator = ". ";
+constexpr char kSuccessLead[] = "Sent ";
+constexpr char kSuccessSeparator[] = ". ";
 
 void ResetField(InputField& field, ContentType type) {
   field.SetContent("");
@@ -31,6 +31,12 @@ std::string ToPhone(std::string typed) {
   const std::string recipient(Trim(typed));
   const bool local = !recipient.empty() && std::ranges::all_of(recipient, [](char c) { return c >= '0' && c <= '9'; });
   return local ? std::string(kPhonePrefix) + recipient : recipient;
+}
+
+// After any other failure, such as a lost reply, the money may have left, and only the lists can tell.
+bool WasRefused(const Task<TransferResponse>& request) {
+  const auto* failure = request.ErrorAs<ApiException>();
+  return failure && failure->StatusCode >= 400 && failure->StatusCode < 500;
 }
 
 }  // namespace
@@ -55,8 +61,10 @@ void TransferForm::Submit() {
   if (!Busy) StartRoutine(SubmitRoutine());
 }
 
-void TransferForm::SetStatus(std::string_view text) {
-  if (StatusText) StatusText->Content = text;
+void TransferForm::SetStatus(std::string_view text, Color color) {
+  if (!StatusText) return;
+  StatusText->Content = text;
+  StatusText->Tint = color;
 }
 
 void TransferForm::Focus(const Ref<InputField>& field) {
@@ -89,7 +97,7 @@ std::optional<TransferRequest> TransferForm::ReadRequest() const {
 
 Routine TransferForm::SubmitRoutine() {
   const std::optional<TransferRequest> transfer = ReadRequest();
-  if (!transfer) co_return SetStatus(kInvalidInputMessage);
+  if (!transfer) co_return SetStatus(kInvalidInputMessage, kRedText);
 
   Busy = true;
   SetStatus(kSendingMessage);
@@ -97,31 +105,29 @@ Routine TransferForm::SubmitRoutine() {
   co_await request;
   Busy = false;
 
-  if (request.Error()) {
-    ShowOutcome(FailureMessage(request, kTransferFailedMessage));
-    if (FailedUnauthorized(request)) Lobby->HandleApiError(request);
-    co_return;
-  }
   if (request.Result()) {
     ShowSuccess(*request.Result());
   } else {
-    ShowOutcome(kUnconfirmedMessage);
+    ShowOutcome(FailureMessage(request, kTransferFailedMessage), kRedText);
   }
+  if (FailedUnauthorized(request)) Lobby->HandleApiError(request);
+  if (WasRefused(request)) co_return;
+
   // A load that is under way may bring the lists and the balance from before the transfer, so another must follow it.
   co_await Until([this] { return !Lobby->RecordsPanel->Busy; });
   Lobby->RecordsPanel->Refresh();
 }
 
 // A player who closed the form meanwhile still has to learn what became of the money.
-void TransferForm::ShowOutcome(std::string_view text) {
-  SetStatus(text);
-  if (!IsActiveAndEnabled()) Lobby->SetStatus(text);
+void TransferForm::ShowOutcome(std::string_view text, Color color) {
+  SetStatus(text, color);
+  if (!IsActiveAndEnabled()) Lobby->SetStatus(text, color);
 }
 
 void TransferForm::ShowSuccess(const TransferResponse& reply) {
   GameSession::SetBalance(reply.Balance);
-  ShowOutcome(std::string(kSuccessLead) + TextFormat::FormatMoney(reply.Amount) + std::string(kSuccessSeparator) +
-              reply.Detail);
+  const std::string amount = TextFormat::FormatMoney(reply.Amount);
+  ShowOutcome(kSuccessLead + amount + kSuccessSeparator + reply.Detail, kIvory);
   AmountField->SetContent("");
   PinField->SetContent("");
 }

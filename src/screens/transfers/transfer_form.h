@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "engine/ui/input_field.h"
+#include "look/palette.h"
 #include "session/records.h"
 
 namespace baize {
@@ -15,9 +16,9 @@ class TransferForm final : public Component {
  public:
   static constexpr std::string_view kInvalidInputMessage = "Enter a recipient, your PIN and an amount above zero.";
   static constexpr std::string_view kSendingMessage = "Sending…";
-  static constexpr std::string_view kTransferFailedMessage = "The transfer failed. Please try again.";
-  static constexpr std::string_view kUnconfirmedMessage =
-      "The server did not confirm this. Check your transfers before you send it again.";
+  // For a reply that is empty or cannot be read, after which the money may well have left.
+  static constexpr std::string_view kTransferFailedMessage =
+      "The transfer was not confirmed. Check your transfers before you send it again.";
 
   Ref<InputField> RecipientField;
   Ref<InputField> PinField;
@@ -32,7 +33,7 @@ class TransferForm final : public Component {
   // Empties the form and puts the caret in its first field.
   void Prepare();
   void Submit();
-  void SetStatus(std::string_view text);
+  void SetStatus(std::string_view text, Color color = kIvory);
 
  private:
   static void Focus(const Ref<InputField>& field);
@@ -45,7 +46,7 @@ class TransferForm final : public Component {
   // Nothing when the input is invalid.
   std::optional<TransferRequest> ReadRequest() const;
   Routine SubmitRoutine();
-  void ShowOutcome(std::string_view text);
+  void ShowOutcome(std::string_view text, Color color);
   void ShowSuccess(const TransferResponse& reply);
 
   bool SubmitChainWired = false;

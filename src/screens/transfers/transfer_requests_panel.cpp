@@ -104,7 +104,7 @@ Routine TransferRequestsPanel::ActionRoutine(std::string action, std::vector<std
     GameSession::SetBalance(reply->Balance);
     Lobby->SetStatus(ResultText(action, reply->Amount));
   } else {
-    Lobby->SetStatus(kUnconfirmedMessage);
+    Lobby->SetStatus(kUnconfirmedMessage, kRedText);
   }
   Refresh();
 }

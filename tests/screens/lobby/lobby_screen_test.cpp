@@ -23,7 +23,7 @@ TEST_F(LobbyScreenTest, ShowsThePlayerAndFollowsTheServersBalance) {
 TEST_F(LobbyScreenTest, AFailedOrEmptyRefreshKeepsWhatItHasAndTheNextOneClearsTheMessage) {
   const std::pair<HttpResponse, std::string_view> cases[] = {
       {{503, R"({"message":"Back soon."})"}, "Back soon."},
-      {{200, "<html>"}, LobbyScreen::kRequestFailedMessage},
+      {{200, "<html>"}, kRequestFailedMessage},
       {{200, ""}, ""},
   };
   for (const auto& [reply, status] : cases) {

@@ -121,7 +121,7 @@ TEST_F(TransfersTest, AnEmptyReplyClaimsNoSuccessAndTheListsTellWhatHappened) {
   };
   FillIn(kThriftyPhone, "2468", "25");
   Tap("SendButton");
-  EXPECT_EQ(FormStatus(), TransferForm::kUnconfirmedMessage);
+  EXPECT_EQ(FormStatus(), TransferForm::kTransferFailedMessage);
   EXPECT_THAT(Shown(Lists().SecondRows), ElementsAre("To Thrifty 25.00"));
   EXPECT_EQ(Balance(), "99,975.00");
 
@@ -132,6 +132,17 @@ TEST_F(TransfersTest, AnEmptyReplyClaimsNoSuccessAndTheListsTellWhatHappened) {
   EXPECT_EQ(Status(), TransferRequestsPanel::kUnconfirmedMessage);
   EXPECT_THAT(Lists().SecondRows, IsEmpty());
   EXPECT_EQ(Balance(), "100,000.00");
+}
+
+TEST_F(TransfersTest, ALostReplyIsNotSentAgainAndTheBalanceCatchesUp) {
+  Device.Http.Intercept = [](HttpExchange& exchange) {
+    if (exchange.Request.Method == "POST") exchange.LoseReply();
+  };
+  FillIn(kThriftyPhone, "2468", "25");
+  Tap("SendButton");
+  EXPECT_EQ(FormStatus(), kNetworkErrorMessage);
+  EXPECT_EQ(Posted().size(), 1u);
+  EXPECT_EQ(Balance(), "99,975.00");
 }
 
 TEST_F(TransfersTest, ASlowTransferGoesOutOnceAndIsReportedEvenAfterTheFormIsClosed) {
@@ -187,8 +198,9 @@ TEST_F(TransfersTest, EachActionSettlesOnlyTheSelectedRowAndLeavesBothBalancesRi
 }
 
 TEST_F(TransfersTest, SelectAllMarksItsOwnListAndAReloadClearsIt) {
+  EnterAs(kThriftyPhone);
   SendBehindTheScenes({1, 20});
-  OpenListsAs(kThriftyPhone);
+  Tap("TransfersButton");
   EXPECT_FALSE(FindNode("Incoming/EmptyNote"));
   EXPECT_TRUE(FindNode("Outgoing/EmptyNote"));
   Tap("Outgoing/SelectAll");
