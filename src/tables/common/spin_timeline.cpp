@@ -1,0 +1,17 @@
+#include "tables/common/spin_timeline.h"
+
+namespace baize {
+
+Timeline SpinTimeline(int bone, float rest_rotation, float degrees, float seconds) {
+  constexpr float kRunUpSeconds = 0.45f;
+  // At the same top speed, a quadratic run-up covers half of speed times time and a cubic coast a third.
+  const float run_up = kRunUpSeconds / 2;
+  const float coast = (seconds - kRunUpSeconds) / 3;
+  return {bone,
+          &BonePose::Rotation,
+          {{0, rest_rotation - degrees},
+           {kRunUpSeconds, rest_rotation - degrees * coast / (run_up + coast), Ease::InQuad},
+           {seconds, rest_rotation, Ease::OutCubic}}};
+}
+
+}  // namespace baize

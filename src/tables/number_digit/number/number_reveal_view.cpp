@@ -1,0 +1,57 @@
+#include "tables/number_digit/number/number_reveal_view.h"
+
+namespace baize {
+
+void NumberRevealView::Awake() {
+  ResultImageIdle = ResultImage->Picture;
+  HideResult();
+}
+
+void NumberRevealView::PlayReveal(std::string_view result, std::function<void()> finished) {
+  HideResult();
+  Play(result, [this, finished = std::move(finished)] {
+    ShowResult(CurrentResult());
+    finished();
+  });
+}
+
+void NumberRevealView::ShowLooping(std::string_view result, bool show_digits) {
+  ShowLoop(result);
+  show_digits ? ShowResult(result) : HideResult();
+}
+
+void NumberRevealView::ShowResult(std::string_view result) {
+  if (result.size() != 3) return;
+  ResultText->Content = result;
+  SetDigits(result);
+  if (!ResultSprites.empty()) ResultImage->Picture = ResultSprites.front();
+  ResultObject->SetActive(true);
+  StopBlink();
+  if (IsActiveAndEnabled()) Blink = StartRoutine(BlinkRoutine());
+}
+
+void NumberRevealView::HideResult() {
+  StopBlink();
+  SetDigits("   ");
+  ResultImage->Picture = ResultImageIdle;
+  ResultObject->SetActive(false);
+}
+
+void NumberRevealView::SetDigits(std::string_view result) {
+  FirstDigitText->Content = result[0];
+  MiddleDigitText->Content = result[1];
+  LastDigitText->Content = result[2];
+}
+
+std::string NumberRevealView::ShownResultText() const {
+  return ResultObject->IsActiveSelf() ? ResultText->Content : "";
+}
+
+Routine NumberRevealView::BlinkRoutine() {
+  for (std::size_t count = 0; !FrameSprites.empty(); ++count) {
+    FrameImage->Picture = FrameSprites[count % FrameSprites.size()];
+    co_await Seconds(BlinkSeconds);
+  }
+}
+
+}  // namespace baize

@@ -1,0 +1,8 @@
+// The number table's scene.
+#pragma once
+
+namespace baize {
+
+void BuildNumberScene();
+
+}  // namespace baize

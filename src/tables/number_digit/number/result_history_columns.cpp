@@ -1,0 +1,31 @@
+#include "tables/number_digit/number/result_history_columns.h"
+
+#include "engine/core/strings.h"
+#include "engine/ui/text.h"
+
+namespace baize {
+
+void ResultHistoryColumns::FillAll(const std::vector<HistoryEntry>& history) const {
+  for (const int digits : {1, 2, 3}) FillColumn(ColumnOf(digits), history, digits);
+}
+
+void ResultHistoryColumns::FillColumn(const Node& column, const std::vector<HistoryEntry>& history, int digits) {
+  const std::vector<Text*> cells = column.GetAllInChildren<Text>(Search::IncludeInactive);
+  for (std::size_t age = 0; age < cells.size(); ++age) {
+    const std::string value = age < history.size() && history[age].Outcome ? history[age].Outcome->Value : "";
+    cells[cells.size() - 1 - age]->Content = value.size() < 3 ? "" : value.substr(3 - digits);
+  }
+}
+
+std::string ResultHistoryColumns::GetColumnText(int digits) const {
+  std::vector<std::string> texts;
+  for (const Text* cell : ColumnOf(digits).GetAllInChildren<Text>(Search::IncludeInactive))
+    texts.push_back(cell->Content);
+  return Join(texts, kSeparator);
+}
+
+const Node& ResultHistoryColumns::ColumnOf(int digits) const {
+  return *(digits == 1 ? OneDigitColumn : digits == 2 ? TwoDigitColumn : ThreeDigitColumn);
+}
+
+}  // namespace baize
