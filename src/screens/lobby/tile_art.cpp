@@ -5,6 +5,7 @@
 #include "look/art/assets.h"
 #include "look/art/cards.h"
 #include "look/art/chips.h"
+#include "look/art/number_rings.h"
 #include "look/art/ornaments.h"
 #include "look/art/roulette_wheel.h"
 #include "look/art/surfaces.h"
@@ -83,6 +84,7 @@ Sprite DigitTileSprite() {
 
 Sprite NumberTileSprite() {
   Svg svg = DrawTile();
+  svg.Place(NumberRingsSprite("147"), kWheelBox);
   DrawBall(svg, -kRowPitch, "1");
   DrawBall(svg, 0, "4");
   DrawBall(svg, kRowPitch, "7");
