@@ -27,13 +27,13 @@ fail() {
   exit 1
 }
 
-# wait_until WHAT COMMAND...: tries the command until it succeeds, for PATIENCE seconds at most.
+# wait_until WHAT COMMAND...: tries the command every PAUSE seconds until it succeeds, for PATIENCE seconds at most.
 wait_until() {
   local what=$1 deadline=$((SECONDS + ${PATIENCE:-30}))
   shift
   until "$@" >"$work/seen" 2>&1; do
     ((SECONDS < deadline)) || fail "waited in vain until $what; last seen: $(<"$work/seen")"
-    sleep 0.05
+    sleep "${PAUSE:-0.05}"
   done
 }
 
