@@ -9,6 +9,7 @@
 #include "screens/window/window_mode_controller.h"
 #include "session/scene_names.h"
 #include "tables/number_digit/number/number_scene.h"
+#include "tables/roulette_card/card/card_scene.h"
 #include "tables/roulette_card/roulette/roulette_scene.h"
 
 namespace baize {
@@ -18,6 +19,7 @@ void RegisterScenes() {
   Scenes::Register(kLoginScene, BuildLoginScene);
   Scenes::Register(kNumberScene, BuildNumberScene);
   Scenes::Register(kLobbyScene, BuildLobbyScene);
+  Scenes::Register(kCardScene, BuildCardScene);
   Scenes::Register(kRouletteScene, BuildRouletteScene);
 }
 
