@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "runner/scenarios/card_scenarios.h"
 #include "runner/scenarios/lobby_scenarios.h"
 #include "runner/scenarios/login_scenarios.h"
 #include "runner/scenarios/roulette_scenarios.h"
@@ -21,6 +22,7 @@ constexpr Scenario kScenarios[] = {
     {"reaction-timing", ReactionTimingRoutine},
 
     // The other tables.
+    {"cards", CardTableScenarioRoutine},
 
     // The road in.
     {"location-gate", LocationGateRoutine, StartingPoint::Login},
