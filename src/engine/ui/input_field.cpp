@@ -14,6 +14,10 @@ constexpr TextStyle kStyle{.Type = {.Size = 30}, .Alignment = Align::Left, .Long
 constexpr float kCaretWidth = 2;
 // Of the caret and the selection, in font sizes.
 constexpr float kMarkHeight = 1.25f;
+// Only the caret's block of characters and the two beside it are set, so that a huge paste cannot freeze the window.
+// A block is more than a field can show.
+constexpr std::size_t kBlock = 100;
+constexpr std::size_t kMostSet = 3 * kBlock;
 constexpr double kBlinkSeconds = 0.53;
 constexpr double kDoubleClickSeconds = 0.4;
 constexpr float kDoubleClickReach = 8;
@@ -69,9 +73,10 @@ void InputField::Deactivate() {
 }
 
 void InputField::UpdateLabel() {
-  TextComponent->Content = editor_.Shown();
-  Placeholder->SetEnabled(Content().empty());
   const bool focused = IsFocused();
+  first_ = focused && editor_.Caret() >= kBlock ? (editor_.Caret() / kBlock - 1) * kBlock : 0;
+  TextComponent->Content = editor_.Shown(first_, first_ + kMostSet);
+  Placeholder->SetEnabled(Content().empty());
   const bool lit = std::fmod(Time::UnscaledNow() - blink_start_, 2 * kBlinkSeconds) < kBlinkSeconds;
   caret_->Tint = focused && lit && !editor_.HasSelection() ? TextComponent->Tint : kClear;
   highlight_->Tint = focused && editor_.HasSelection() ? SelectionColor : kClear;
@@ -204,15 +209,17 @@ void InputField::ShowEdit() {
 // Up to the middle of the gap between two characters.
 float InputField::WidthUpTo(std::size_t position) const {
   const Font& font = TextComponent->Style.Type;
-  return position == 0 ? 0 : TextWidth(editor_.Shown(position), font) + font.Tracking / 2;
+  if (position <= first_) return 0;
+  return TextWidth(editor_.Shown(first_, std::min(position, first_ + kMostSet)), font) + font.Tracking / 2;
 }
 
 std::size_t InputField::PositionAt(Vec2 world_point) const {
   const Vec2 local = TextViewport->WorldTransform().Inverse().MapPoint(world_point);
   const float x = local.X - TextViewport->LocalRect().X + scroll_;
-  const auto positions = std::views::iota(std::size_t{0}, editor_.Length());
+  const auto positions = std::views::iota(first_, std::min(first_ + kMostSet, editor_.Length()));
   const auto is_left_of_point = [&](std::size_t each) { return (WidthUpTo(each) + WidthUpTo(each + 1)) / 2 < x; };
-  return static_cast<std::size_t>(std::ranges::partition_point(positions, is_left_of_point) - positions.begin());
+  return first_ +
+         static_cast<std::size_t>(std::ranges::partition_point(positions, is_left_of_point) - positions.begin());
 }
 
 void InputField::PlaceMark(Image& mark, float left, float width) const {

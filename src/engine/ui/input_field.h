@@ -73,6 +73,8 @@ class InputField final : public Selectable, public FocusHandler, public Updatabl
   LineEditor editor_;
   Ref<Image> caret_;
   Ref<Image> highlight_;
+  // The position of the first character that is set.
+  std::size_t first_ = 0;
   // How far the text is moved to the left.
   float scroll_ = 0;
   double blink_start_ = 0;

@@ -16,6 +16,12 @@ std::size_t CountCharacters(std::string_view text) {
   return count;
 }
 
+// The offset at which the word begins that the text ends in.
+std::size_t StartOfWord(std::string_view text) {
+  const std::size_t space = text.rfind(' ');
+  return space == std::string_view::npos ? 0 : space + 1;
+}
+
 // Whether a character, given by its first byte, may stand between the two texts.
 bool Allows(ContentType type, std::string_view before, unsigned char character, std::string_view after) {
   if (character < ' ' || character == '\x7F') return false;
@@ -35,10 +41,12 @@ void LineEditor::SetContent(std::string content) { Join(std::move(content), {});
 
 std::size_t LineEditor::Length() const { return CountCharacters(content_); }
 
-std::string LineEditor::Shown(std::size_t count) const {
-  if (!IsSecret()) return content_.substr(0, OffsetOf(count));
+std::string LineEditor::Shown(std::size_t from, std::size_t to) const {
+  const std::size_t start = OffsetOf(from);
+  const std::string text = content_.substr(start, OffsetOf(to) - start);
+  if (!IsSecret()) return text;
   std::string masked;
-  for (count = std::min(count, Length()); count > 0; --count) masked += kMask;
+  for (std::size_t count = CountCharacters(text); count > 0; --count) masked += kMask;
   return masked;
 }
 
@@ -50,10 +58,9 @@ void LineEditor::Select(std::size_t anchor, std::size_t caret) {
 void LineEditor::SelectWordAt(std::size_t position) {
   SelectAll();
   if (IsSecret()) return;
-  const std::size_t length = Length();
-  anchor_ = caret_ = std::min(position, length);
-  while (anchor_ > 0 && !IsSpaceAt(anchor_ - 1)) --anchor_;
-  while (caret_ < length && !IsSpaceAt(caret_)) ++caret_;
+  const std::size_t offset = OffsetOf(position);
+  anchor_ = PositionOf(StartOfWord(std::string_view(content_).substr(0, offset)));
+  caret_ = PositionOf(content_.find(' ', offset));
 }
 
 std::string LineEditor::SelectedText() const {
@@ -97,19 +104,21 @@ std::size_t LineEditor::OffsetOf(std::size_t position) const {
   return offset;
 }
 
+std::size_t LineEditor::PositionOf(std::size_t offset) const {
+  return CountCharacters(std::string_view(content_).substr(0, offset));
+}
+
 std::size_t LineEditor::Reach(Towards direction, Stride stride) const {
   const bool back = direction == Towards::Start;
   const std::size_t edge = back ? 0 : Length();
   // A secret is one word, or the caret's stops would give its spaces away.
   if (caret_ == edge || stride == Stride::Line || (stride == Stride::Word && IsSecret())) return edge;
 
-  const auto next = [&](std::size_t position) { return back ? position - 1 : position + 1; };
-  if (stride == Stride::Character) return next(caret_);
-  std::size_t position = caret_;
-  for (const bool space : {true, false}) {
-    while (position != edge && IsSpaceAt(back ? position - 1 : position) == space) position = next(position);
-  }
-  return position;
+  if (stride == Stride::Character) return back ? caret_ - 1 : caret_ + 1;
+
+  const std::size_t offset = OffsetOf(caret_);
+  if (!back) return PositionOf(content_.find(' ', content_.find_first_not_of(' ', offset)));
+  return PositionOf(StartOfWord(std::string_view(content_).substr(0, content_.find_last_not_of(' ', offset - 1) + 1)));
 }
 
 std::string_view LineEditor::BeforeSelection() const {

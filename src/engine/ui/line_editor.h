@@ -26,8 +26,8 @@ class LineEditor {
   void SetContent(std::string content);
   std::size_t Length() const;
   bool IsSecret() const { return Type == ContentType::Pin || Type == ContentType::Password; }
-  // The first characters as they are shown.
-  std::string Shown(std::size_t count = std::string::npos) const;
+  // The characters between the two positions, as they are shown.
+  std::string Shown(std::size_t from, std::size_t to) const;
 
   std::size_t Caret() const { return caret_; }
   std::size_t Anchor() const { return anchor_; }
@@ -46,7 +46,7 @@ class LineEditor {
 
  private:
   std::size_t OffsetOf(std::size_t position) const;
-  bool IsSpaceAt(std::size_t position) const { return content_[OffsetOf(position)] == ' '; }
+  std::size_t PositionOf(std::size_t offset) const;
   std::size_t Reach(Towards direction, Stride stride) const;
   std::string_view BeforeSelection() const;
   std::string_view AfterSelection() const;

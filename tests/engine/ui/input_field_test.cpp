@@ -86,6 +86,21 @@ TEST_F(InputFieldTest, KeepsTheCaretInViewAndLeavesNoGapAfterTheText) {
   EXPECT_NEAR(caret_x(), kPlace.X + 1, 1);
 }
 
+TEST_F(InputFieldTest, KeepsAHugePasteButSetsOnlyTheSurroundingsOfTheCaret) {
+  Device.Display.Clipboard = "start " + std::string(200'000, 'm') + " end";
+  field->Activate();
+  PressKey(Key::Paste);
+  EXPECT_EQ(field->Content().size(), Device.Display.Clipboard.size());
+  ASSERT_LT(field->TextComponent->Content.size(), 1000u);
+  EXPECT_TRUE(field->TextComponent->Content.ends_with(" end"));
+  const Vec2 last_letter = Caret().GetNode().WorldCenter() - Vec2{10, 0};
+  Click(last_letter);
+  Click(last_letter);
+  EXPECT_EQ(field->Editor().SelectedText(), "end");
+  PressKey(Key::Home);
+  EXPECT_TRUE(field->TextComponent->Content.starts_with("start "));
+}
+
 TEST_F(InputFieldTest, TheCaretBlinksButIsLitByEveryKey) {
   field->Activate();
   RunSeconds(0.7);
