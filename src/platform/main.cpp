@@ -3,6 +3,7 @@
 
 #include "client/client.h"
 #include "engine/engine.h"
+#include "engine/scene/scenes.h"
 #include "platform/net/network_ports.h"
 #include "platform/os/secrets.h"
 #include "platform/paint/qt_painter.h"
@@ -39,6 +40,8 @@ int main(int argc, char** argv) {
 
   Engine engine({clock, device, display, *http, location, log, painter, *secrets, *settings, *sound, *web_sockets},
                 std::move(arguments));
+  const Object run;
+  Scenes::Loaded().Subscribe(run, [](const std::string& name) { Log::Info("Scene {}", name); });
   StartClient(engine);
   loop.Run([&] {
     engine.RunFrame();

@@ -67,7 +67,7 @@ start_client() {
 await_client_exit() {
   wait_until "the client ends" client_has_ended
   wait "$client" || fail "the client ended with status $?"
-  ! grep ' error: ' "$work/client.log" || fail "the client logged an exception"
+  ! grep '^[0-9:.]* error: ' "$work/client.log" || fail "the client logged an exception"
 }
 
 # stop_client [SIGNAL]
