@@ -15,6 +15,19 @@ if(CCACHE AND NOT CMAKE_CXX_COMPILER_LAUNCHER)
   set(CMAKE_CXX_COMPILER_LAUNCHER ${CCACHE})
 endif()
 
+# They save a third of a fresh build, but ccache cannot keep what was compiled with them.
+string(COMPARE EQUAL "${CMAKE_CXX_COMPILER_LAUNCHER}" "" without_ccache)
+option(BAIZE_PRECOMPILE "Precompile the library headers that nearly every file includes" ${without_ccache})
+
+# The arguments after the target are further headers that most of its files include.
+function(baize_precompile target)
+  if(BAIZE_PRECOMPILE)
+    target_precompile_headers(${target} PRIVATE
+      <algorithm> <array> <cmath> <coroutine> <filesystem> <functional> <map> <memory> <optional> <span> <string>
+      <unordered_map> <variant> <vector> ${ARGN})
+  endif()
+endfunction()
+
 if(MSVC)
   add_compile_options(/W4 /WX /utf-8)
 else()
@@ -36,6 +49,7 @@ function(baize_add_layer name)
   add_library(${name} STATIC ${sources})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR})
   target_link_libraries(${name} PUBLIC ${ARGN})
+  baize_precompile(${name})
   add_dependencies(${name} baize_layer_check)
   set_property(GLOBAL APPEND PROPERTY BAIZE_LAYERS ${name})
 endfunction()
