@@ -12,9 +12,10 @@ void BetTarget::Awake() {
 
 void BetTarget::OnPointerDown(const PointerEvent&) {
   if (!TakesPresses()) return;
-  Board->RaisePressed(*this);
   HoldRoutine.Stop();
   HoldRoutine = StartRoutine(HoldRepeatRoutine());
+  // Last, so that whoever handles the press can end the hold.
+  Board->RaisePressed(*this);
 }
 
 Routine BetTarget::HoldRepeatRoutine() {

@@ -1,5 +1,6 @@
 #include "tables/number_digit/number/number_scene.h"
 
+#include "look/art/assets.h"
 #include "look/art/number_rings.h"
 #include "look/art/surfaces.h"
 #include "look/svg/svg.h"
@@ -23,10 +24,22 @@ Rect TilePlace(int index) {
   return Rect::Around({kResultPanelPlace.Width / 2 + 122 * static_cast<float>(index - 1), 122}, kTileSize);
 }
 
-Sprite TilesSprite(std::string name, const ShapeStyle& style) {
+// The tiles lie face down until there is a result.
+Sprite TileBacksSprite() {
   Svg svg(kResultPanelPlace.Size());
-  for (int index = 0; index < 3; ++index) svg.Draw(BoxShape(TilePlace(index), kControlRadius), style);
-  return svg.ToSprite(std::move(name));
+  for (int index = 0; index < 3; ++index) {
+    const Rect tile = TilePlace(index);
+    svg.Draw(BoxShape(tile, kControlRadius), {kClaretFill, kBrassLine});
+    svg.Draw(BoxShape(tile.Inset(8), kCellRadius), Stroke(kBrassLine, 1));
+    svg.Place(AssetSprite("ornaments/sparkle"), Rect::Around(tile.Center(), {44, 44}), kBrassFill);
+  }
+  return svg.ToSprite("tile-backs");
+}
+
+Sprite TileFacesSprite() {
+  Svg svg(kResultPanelPlace.Size());
+  for (int index = 0; index < 3; ++index) svg.Draw(BoxShape(TilePlace(index), kControlRadius), {kCardFill});
+  return svg.ToSprite("tile-faces");
 }
 
 // A row of lamps on either side of the caption, with every other one lit. Without a phase, all are out.
@@ -51,8 +64,8 @@ void BuildResultPanel(Node& parent, NumberRevealView& reveal) {
   AddCaption(panel, "Caption", {0, 18, kResultPanelPlace.Width, 30}, "RESULT", Align::Center);
   reveal.FrameImage = AddImageAt(panel, "Lamps", {kResultPanelPlace.Width / 2, 30}, LampsSprite(std::nullopt));
   reveal.FrameSprites = {LampsSprite(0), LampsSprite(1)};
-  reveal.ResultImage = panel.AddChild("Tiles").Add<Image>(TilesSprite("tiles-idle", {kWell, kBrassHairline}));
-  reveal.ResultSprites = {TilesSprite("tiles-lit", {kCardFill})};
+  reveal.ResultImage = panel.AddChild("Tiles").Add<Image>(TileBacksSprite());
+  reveal.ResultSprites = {TileFacesSprite()};
 
   const auto add_digit = [&panel](int index) -> Text& {
     return AddLabel(panel, "Digit", TilePlace(index), "", FigureFont(80), kTextOnBrass);
