@@ -47,13 +47,20 @@ void PlacePiece(Svg& svg, const Sprite& piece, Vec2 center = {}) {
   svg.Place(piece, Rect::Around(center, piece.Size()));
 }
 
+// The wheel is rasterised anew as its zoom begins. Rings rather than discs, and gradients rather than stacked shadows,
+// keep that frame short.
+void DrawShade(Svg& svg, Vec2 center, float hidden_radius, float radius) {
+  const Brush shade = Brush::Radial({{hidden_radius / radius, kBlack.WithAlpha(0.6f)}, {1, kClear}});
+  svg.Moved(center, [&] { svg.Draw(RingShape(hidden_radius, radius), {shade}); });
+}
+
 void DrawRim(Svg& svg) {
   constexpr Brush kRimFill = Brush::Radial({{0.9f, kWoodDark}, {0.935f, kWoodLight}, {0.97f, kWood}, {1, kWoodDark}});
   constexpr Brush kVarnish = Brush::Linear(
       {0.15f, 0.1f}, {0.85f, 0.9f},
       {{0, kWhite.WithAlpha(0.14f)}, {0.4f, kWhite.WithAlpha(0)}, {0.6f, kClear}, {1, kBlack.WithAlpha(0.3f)}});
-  svg.Draw(CircleShape({}, kRimRadius), {kRimFill});
-  svg.Draw(CircleShape({}, kRimRadius), {kVarnish, kBrassRim, 4});
+  const Shape rim = RingShape(kBowlRadius - 1, kRimRadius);
+  svg.Draw(rim, {kRimFill}).Draw(rim, {kVarnish}).Draw(RingShape(kRimRadius - 2, kRimRadius + 2), {kBrassRim});
 }
 
 void DrawTrack(Svg& svg) {
@@ -61,7 +68,8 @@ void DrawTrack(Svg& svg) {
                                               {0.92f, Color::FromHex(0x1A1A15)},
                                               {0.965f, Color::FromHex(0x34322A)},
                                               {1, Color::FromHex(0x11110E)}});
-  svg.Draw(CircleShape({}, kBowlRadius), {kTrackFill, kBrassRim, 2.5f});
+  svg.Draw(RingShape(kRotorRadius - 4, kBowlRadius), {kTrackFill});
+  svg.Draw(RingShape(kBowlRadius - 1, kBowlRadius + 1.5f), {kBrassRim});
   for (int deflector = 0; deflector < kDeflectorCount; ++deflector) {
     const Vec2 radii = deflector % 2 == 0 ? Vec2{4, 7} : Vec2{10, 4};
     svg.Turned((deflector + 0.5f) * 360 / kDeflectorCount, [&] {
@@ -85,7 +93,7 @@ void DrawPockets(Svg& svg) {
       svg.Text(PocketLabel(pocket), {0, -(kRotorRadius + kPocketsRadius) / 2 - 1}, SansFont(18, kBold), kIvory);
     });
   }
-  svg.Draw(CircleShape({}, kPocketsRadius), {kDepth, kBrass});
+  svg.Draw(RingShape(kConeRadius, kPocketsRadius), {kDepth, kBrass});
   for (const int pocket : kWheelOrder) {
     const float degrees = DegreesOfPocket(pocket) + kHalf;
     svg.Draw(LineShape(Polar(kConeRadius, degrees), Polar(kRotorRadius, degrees)), Stroke(kBrass, 1.2f));
@@ -109,14 +117,14 @@ void DrawCone(Svg& svg) {
 
 void DrawTurret(Svg& svg) {
   constexpr Brush kArmFill = Brush::Horizontal({{0, kBrassDark}, {0.45f, kBrassLight}, {1, kBrassDark}});
-  constexpr ShadowStyle kTurretShadow{.Blur = 5, .Drop = 0, .Opacity = 0.4f};
+  constexpr ShapeStyle kContactShade = Stroke(kBlack.WithAlpha(0.25f), 4);
   const Shape arm = PolygonShape({{-7, 0}, {-3.5f, -kArmLength}, {3.5f, -kArmLength}, {7, 0}});
   const Shape knob = CircleShape({0, -kArmLength}, 9.5f);
-  svg.Shadow(CircleShape({}, kHubRadius + 8), kTurretShadow)
-      .Draw(CircleShape({}, kHubRadius + 8), {kBrassDark, kBrass});
+  DrawShade(svg, {}, kHubRadius + 4, kHubRadius + 18);
+  svg.Draw(CircleShape({}, kHubRadius + 8), {kBrassDark, kBrass});
   for (const float degrees : {45.0f, 135.0f, 225.0f, 315.0f}) {
     svg.Turned(degrees, [&] {
-      svg.Shadow(arm, kTurretShadow).Shadow(knob, kTurretShadow).Draw(arm, {kArmFill}).Draw(knob, {kBrassDome});
+      svg.Draw(arm, kContactShade).Draw(knob, kContactShade).Draw(arm, {kArmFill}).Draw(knob, {kBrassDome});
     });
   }
 }
@@ -163,7 +171,7 @@ std::vector<Sprite> MakeFrames(int count, MakeFrame make_frame) {
 const Sprite& RouletteBowlSprite() {
   static const Sprite sprite = [] {
     Svg svg = RoundSvg(kRouletteWheelDiameter / 2, kShadowBleed);
-    svg.Shadow(CircleShape({}, kRimRadius), {.Opacity = 0.55f});
+    DrawShade(svg, {0, 5}, kRimRadius - 8, kRimRadius + 14);
     DrawRim(svg);
     DrawTrack(svg);
     return svg.ToSprite("roulette-bowl");

@@ -12,7 +12,7 @@ namespace {
 
 constexpr float kZeroPointDepth = 40;
 constexpr float kPlateMargin = 8;
-constexpr float kClothBleed = 14;
+constexpr float kClothBleed = 9;
 constexpr float kLightBleed = 10;
 constexpr Color kLight = Color::FromHex(0xFFF6D6);
 constexpr Brush kEbonyFill = Brush::Vertical(Color::FromHex(0x1D2324), Color::FromHex(0x0F1314));
@@ -57,7 +57,7 @@ void DrawBox(Svg& svg, const SpotPlan& plan) {
 
 Sprite DrawCloth() {
   Svg svg(kLayoutSize, kClothBleed);
-  svg.Glow(OutlineShape(), kBlack.WithAlpha(0.4f), kClothBleed).Draw(OutlineShape(), {kFeltDark.WithAlpha(0.3f)});
+  svg.Draw(OutlineShape(), {kFeltDark.WithAlpha(0.3f), kFeltDark.WithAlpha(0.3f), 2 * kClothBleed});
   for (const SpotPlan& plan : SpotPlans()) {
     if (plan.Kind != SpotKind::Line) DrawBox(svg, plan);
   }

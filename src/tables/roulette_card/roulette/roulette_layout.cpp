@@ -23,9 +23,9 @@ BoxStyle StyleOf(SpotKind kind) {
   constexpr Font kOutsideFont = SansFont(34);
   switch (kind) {
     case SpotKind::Straight:
-      return {SansFont(46, kSemiBold), {0, 27}, {0, -20}};
+      return {SansFont(44, kSemiBold), {0, 29}, {0, -22}};
     case SpotKind::Column:
-      return {SansFont(28), {0, 27}, {0, -20}};
+      return {SansFont(28), {0, 29}, {0, -22}};
     case SpotKind::Dozen:
       return {kOutsideFont, {-32, 0}, {62, -4}};
     case SpotKind::EvenChance:

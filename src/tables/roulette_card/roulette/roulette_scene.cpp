@@ -38,6 +38,8 @@ ChipBadge& AddBadgeTemplate(Node& templates) {
   node.PlaceAt({0.5f, 0.5f}, {kBadgeDiameter, kBadgeDiameter});
   ChipBadge& badge = node.Add<ChipBadge>();
   badge.Chip = node.Add<Image>();
+  // A chip is wider than the line that it lies on, and a press on it is meant for its spot.
+  badge.Chip->RaycastTarget = true;
   badge.AmountText =
       AddLabel(node, "Amount", Rect::Around(node.Size() * 0.5f, {37, 37}), "", SansFont(21, kBold), kEbony);
   badge.AmountText->Style.MinSize = 9;
