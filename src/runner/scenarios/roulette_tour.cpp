@@ -24,7 +24,7 @@ std::string GetPendingMarkerState() { return GetChildState(kConfirmButtonName, k
 
 void Report(std::string_view moment) {
   Capture(fmt::format("roulette {}", moment));
-  Log("Roulette {}: balance {}, stake {}, {}", moment, GetViewBalanceText(), GetViewStakeText(), GetViewStatusLine());
+  Log("Roulette {}: {}", moment, GetViewStatusLine());
 }
 
 Routine ArriveRoutine() {
