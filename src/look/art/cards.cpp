@@ -32,8 +32,8 @@ constexpr std::string_view kCourtLabels = "JQK";
 constexpr std::string_view kCourtFigures[] = {"cards/jack", "cards/queen", "cards/king"};
 
 constexpr float kCornerShare = 0.065f;
-constexpr ShadowStyle kCardShadow{.Blur = 4, .Drop = 2, .Opacity = 0.4f};
-constexpr float kCardBleed = kCardShadow.Blur + kCardShadow.Drop;
+constexpr float kShadowDrop = 2;
+constexpr float kCardBleed = 6;
 constexpr Color kCardEdge = Color::FromHex(0xBFB08C);
 
 const SuitLook& LookOf(Suit suit) { return kSuitLooks[static_cast<int>(suit)]; }
@@ -44,8 +44,9 @@ std::string NameOf(std::string_view set, int rank, Suit suit) {
 
 Svg BlankCard(Vec2 size) {
   Svg svg = Svg::Centered(size, kCardBleed);
-  const Shape outline = BoxShape(svg.Bounds(), std::max(6.0f, size.X * kCornerShare));
-  svg.Shadow(outline, kCardShadow).Draw(outline, {kCardFill, kCardEdge, 1});
+  const float corner = std::max(6.0f, size.X * kCornerShare);
+  svg.BoxGlow(Rect::Around({0, kShadowDrop}, size), corner, kBlack.WithAlpha(0.4f), kCardBleed - kShadowDrop);
+  svg.Draw(BoxShape(svg.Bounds(), corner), {kCardFill, kCardEdge, 1});
   return svg;
 }
 

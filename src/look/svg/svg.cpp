@@ -86,6 +86,16 @@ Svg& Svg::Glow(const Shape& shape, Color color, float reach) {
   return *this;
 }
 
+Svg& Svg::BoxGlow(const Rect& box, float corner_radius, Color color, float reach) {
+  const int layers = static_cast<int>(std::ceil(reach / 1.5f));
+  for (int layer = 1; layer <= layers; ++layer) {
+    const float spread = reach * (layers + 1 - layer) / layers;
+    Draw(BoxShape(box.Inset(-spread), corner_radius + spread),
+         {color.WithAlpha(color.A * 2 * layer / (layers * (layers + 1)))});
+  }
+  return *this;
+}
+
 Svg& Svg::Text(std::string_view text, Vec2 center, const Font& font, const Brush& fill) {
   const SvgFace& face = font.Face == Typeface::Serif ? kSerifFace : kSansFace;
   const std::string paint = Attributes("fill", fill);

@@ -42,6 +42,8 @@ class Svg {
   // Both go under the shape, so draw them first. They reach their blur or reach beyond its edge.
   Svg& Shadow(const Shape& shape, const ShadowStyle& shadow = {});
   Svg& Glow(const Shape& shape, Color color, float reach);
+  // A glow for an opaque box that is several times quicker to rasterise, for what first shows in mid-animation.
+  Svg& BoxGlow(const Rect& box, float corner_radius, Color color, float reach);
 
   // One line with its capitals and figures centred on the point. SVG Tiny has no tracking.
   Svg& Text(std::string_view text, Vec2 center, const Font& font, const Brush& fill);
