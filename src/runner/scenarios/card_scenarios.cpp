@@ -117,6 +117,8 @@ Routine CardRoundCycleRoutine(std::string name) {
   co_await WatchDealRoutine(name);
   co_await Until([] { return !IsDealerDealing(); }, deadline - Time::Now());
   co_await Seconds(2.5);
+  // The winners blink, and the picture should show them lit.
+  co_await Until([] { return Required<CardGameView>().AnyWinnerHighlighted(); }, 0.5);
   Capture("Cards: result " + name);
   Log("After the {}: {}; recent cards {}", name, GetCardStatusLine(), GetCardHandText());
 }

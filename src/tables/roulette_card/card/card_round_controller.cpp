@@ -74,6 +74,8 @@ void CardRoundController::CallDealer() {
 
 void CardRoundController::OnClosedFrame(int seconds_left) {
   if (Winnings > 0 || static_cast<float>(seconds_left) > CycleStartSeconds || View->Dealer->IsCycling) return;
+  // Until the table hears of the next round, it stands closed on one whose card has been drawn.
+  if (!History.empty() && History.front().RoundNumber >= Round->RoundNumber) return;
   CallDealer();
   View->Dealer->StartCardCycle();
   Audio->PlayEffect(Audio->CycleClip);

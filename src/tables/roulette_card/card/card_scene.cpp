@@ -30,8 +30,8 @@ void BuildTemplates(Node& area, CardGameView& view) {
   const Rect chip{0, 0, kBadgeDiameter, kBadgeDiameter};
   Node& badge = AddImage(shelf, "Badge", chip, {}).GetNode();
   view.ChipBadgePrefab = badge.Add<CardChipBadge>();
-  Text& value = AddLabel(badge, "Value", chip.Inset(10), "", SansFont(20, kBold), kEbony);
-  value.Style.MinSize = 10;
+  Text& value = AddLabel(badge, "Value", chip.Inset(9.5f), "", SansFont(21, kBold), kEbony);
+  value.Style.MinSize = 9;
   view.ChipBadgePrefab->AmountText = value;
 }
 

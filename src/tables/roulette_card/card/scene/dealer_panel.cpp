@@ -5,6 +5,7 @@
 #include "look/art/surfaces.h"
 #include "look/svg/svg.h"
 #include "look/widgets/basics.h"
+#include "tables/roulette_card/card/card_sprite_library.h"
 #include "tables/roulette_card/card/dealer/dealer_art.h"
 #include "tables/roulette_card/card/dealer/stand_in.h"
 
@@ -24,8 +25,10 @@ constexpr Vec2 kCardCenter{0, 173};
 constexpr Vec2 kPileCenter{240, 152};
 constexpr Vec2 kPileSize{130, 182};
 constexpr Vec2 kPileSeatSize{154, 206};
-constexpr Vec2 kSideLabelSize{154, 44};
-constexpr float kSideLabelDrop = 136;
+constexpr Vec2 kSideLabelSize{154, 48};
+constexpr float kSideLabelDrop = 138;
+// A little high in its plate, to leave room for a descender.
+constexpr Vec2 kSideWordCenter{0, kSideLabelDrop - 3};
 
 struct Side {
   std::string_view Label;
@@ -61,7 +64,7 @@ void DrawSide(Svg& svg, const Side& side) {
   const Vec2 pile = PileCenterOf(side);
   svg.Draw(BoxShape(Rect::Around(pile, kPileSeatSize), kSpotRadius), {kFeltDark.WithAlpha(0.25f), kBrassLine});
   svg.Place(AssetSprite(side.Arrow), Rect::Around(pile, {56, 56}), kBrass.WithAlpha(0.4f));
-  svg.Text(side.Label, pile + Vec2{0, kSideLabelDrop}, SerifFont(36), kBrassLight);
+  svg.Text(side.Label, pile + kSideWordCenter, SerifFont(36), kBrassLight);
 }
 
 Sprite RoomSprite(Vec2 size) {
@@ -108,13 +111,13 @@ Sprite LampSprite() {
 
 // The pile's seat and its name, lit in brass.
 Sprite SideMarkerSprite(const Side& side) {
-  constexpr float kGlow = 14;
+  constexpr float kGlow = 10;
   Svg svg = Svg::Centered(kPileSeatSize, kSideLabelDrop + kSideLabelSize.Y / 2 - kPileSeatSize.Y / 2 + 1);
-  const Shape seat = BoxShape(svg.Bounds(), kSpotRadius);
-  svg.Glow(seat, kBrassLight.WithAlpha(0.5f), kGlow).Draw(seat, {kBrassFill, kIvory});
+  svg.BoxGlow(svg.Bounds(), kSpotRadius, kBrassLight.WithAlpha(0.5f), kGlow);
+  svg.Draw(BoxShape(svg.Bounds(), kSpotRadius), {kBrassFill, kIvory});
   svg.Place(AssetSprite(side.Arrow), Rect::Around({}, {56, 56}), kTextOnBrass);
   svg.Draw(BoxShape(Rect::Around({0, kSideLabelDrop}, kSideLabelSize), kSideLabelSize.Y / 2), {kBrassFill, kIvory});
-  return svg.Text(side.Label, {0, kSideLabelDrop}, SerifFont(36), kTextOnBrass).ToSprite(std::string(side.MarkerName));
+  return svg.Text(side.Label, kSideWordCenter, SerifFont(36), kTextOnBrass).ToSprite(std::string(side.MarkerName));
 }
 
 // Gives the pile.
@@ -143,6 +146,18 @@ Image& AddFigure(Node& origin) {
   return figure;
 }
 
+// One card of each rank, out of order. They flash by too fast to tell from a whole deck, which would be four times
+// as much to rasterise in mid-cycle and to keep.
+std::vector<Sprite> CycleCards() {
+  constexpr int kStride = 5;
+  std::vector<Sprite> cards;
+  for (int i = 0; i < kRankCount; ++i) {
+    cards.push_back(
+        CardSpriteLibrary::GetDealerSprite(std::to_string(i * kStride % kRankCount + 1), kSuitCodes[i % 4]));
+  }
+  return cards;
+}
+
 }  // namespace
 
 void BuildDealerPanel(Node& area, const Rect& place, CardGameView& view) {
@@ -154,6 +169,7 @@ void BuildDealerPanel(Node& area, const Rect& place, CardGameView& view) {
   dealer.CardImage = AddImageAt(origin, "DrawnCard", kCardCenter, CardBackSprite());
   dealer.Figure = AddFigure(origin);
   dealer.DealFrames = DealerDealSprites();
+  dealer.CycleFrames = CycleCards();
   view.Dealer = dealer;
 }
 

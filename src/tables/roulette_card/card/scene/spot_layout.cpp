@@ -14,15 +14,15 @@ struct Row {
   float Height;
 };
 constexpr Row kRankRow{0, 180};
-constexpr Row kBandRow{191, 140};
-constexpr Row kSuitRow{342, 152};
-constexpr Row kColourRow{505, 131};
+constexpr Row kBandRow{191, 150};
+constexpr Row kSuitRow{352, 152};
+constexpr Row kColourRow{515, 121};
 constexpr Row kSideRow{kSuitRow.Top, kSpotLayoutSize.Y - kSuitRow.Top};
 
 constexpr float kSideColumns = 2;
 constexpr float kSuitColumns = (kRankCount - 2 * kSideColumns) / 4;
 constexpr float kNarrowestWideSpot = 200;
-constexpr Vec2 kPlateUnderChip{90, 28};
+constexpr Vec2 kPlateUnderChip{84, 28};
 constexpr Vec2 kPlateBesideChip{140, 40};
 constexpr float kBesideShift = 56;
 
@@ -80,16 +80,16 @@ SpotPlan BandSpot(const std::string& name, std::string_view range, float column)
   const Rect place = Cell(kBandRow, column, 6);
   const float middle = place.Width / 2;
   return {name, place, {place.Width - 118, place.Height / 2}, [=](Node& face, const Inks& inks) {
-            AddTitle(face, name, {middle, 54}, SerifFont(54), inks.Title);
-            AddTitle(face, range, {middle, 104}, SansFont(22), inks.Note);
+            AddTitle(face, name, {middle, 58}, SerifFont(54), inks.Title);
+            AddTitle(face, range, {middle, 108}, SansFont(22), inks.Note);
           }};
 }
 
 SpotPlan SevenSpot() {
   const Rect place = Cell(kBandRow, 6, 1);
   const float middle = place.Width / 2;
-  return {"Seven", place, {middle, 72}, [=](Node& face, const Inks& inks) {
-            AddTitle(face, "Seven", {middle, 24}, SerifFont(34), inks.Title);
+  return {"Seven", place, {middle, 78}, [=](Node& face, const Inks& inks) {
+            AddTitle(face, "Seven", {middle, 27}, SerifFont(34), inks.Title);
           }};
 }
 
@@ -134,18 +134,16 @@ std::vector<SpotPlan> PlanSpots() {
 Sprite HighlightSprite(Vec2 size) {
   constexpr float kGlow = 6;
   Svg svg(size, kGlow);
-  const Shape outline = BoxShape(svg.Bounds().Inset(1), kSpotRadius);
-  return svg.Glow(outline, kBrassLight.WithAlpha(0.6f), kGlow)
-      .Draw(outline, {kBrassFill, kIvory, 2})
-      .ToSprite("spot-lit");
+  svg.BoxGlow(svg.Bounds(), kSpotRadius, kBrassLight.WithAlpha(0.5f), kGlow);
+  return svg.Draw(BoxShape(svg.Bounds().Inset(1), kSpotRadius), {kBrassFill, kIvory, 2}).ToSprite("spot-lit");
 }
 
 bool IsWide(const SpotPlan& plan) { return plan.Place.Width >= kNarrowestWideSpot; }
 
-// The faint outline that shows where a stake will lie.
+// The shallow hollow that shows where a stake will lie.
 void AddSeat(Node& node, const SpotPlan& plan) {
   const Vec2 size = IsWide(plan) ? Vec2{kPlateBesideChip.X + 20, kPlateBesideChip.Y} : Vec2{48, 48};
-  AddImageAt(node, "Seat", plan.Seat, BoxSprite(size, size.Y / 2, Stroke(kBrassHairline)));
+  AddImageAt(node, "Seat", plan.Seat, BoxSprite(size, size.Y / 2, {kWell.WithAlpha(0.2f), kBrassHairline, 1}));
 }
 
 void AddStakeDisplay(CardBetSpot& spot, const SpotPlan& plan) {
