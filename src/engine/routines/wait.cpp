@@ -13,7 +13,19 @@ double NowIn(TimeBase base) { return base == TimeBase::Game ? Time::Now() : Time
 Wait::Wait(std::function<bool()> condition, double seconds, TimeBase base)
     : condition_(std::move(condition)), base_(base), deadline_(NowIn(base) + seconds - kTolerance) {}
 
-bool Wait::IsOver() { return ConditionHolds() || NowIn(base_) >= deadline_; }
+bool Wait::IsOver() {
+  try {
+    return ConditionHolds() || NowIn(base_) >= deadline_;
+  } catch (...) {
+    error_ = std::current_exception();
+    return true;
+  }
+}
+
+bool Wait::await_resume() const {
+  if (error_) std::rethrow_exception(error_);
+  return condition_held_;
+}
 
 bool Wait::ConditionHolds() {
   condition_held_ = condition_ && condition_();

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <coroutine>
+#include <exception>
 #include <functional>
 #include <limits>
 #include <type_traits>
@@ -24,8 +25,8 @@ class [[nodiscard]] Wait {
   void await_suspend(std::coroutine_handle<Promise> waiting) {
     waiting.promise().Host->ContinueWith(waiting, this);
   }
-  // Whether it was the condition that ended the wait.
-  bool await_resume() const { return condition_held_; }
+  // Whether it was the condition that ended the wait. What the condition threw is thrown here, in the routine.
+  bool await_resume() const;
 
  private:
   bool ConditionHolds();
@@ -34,6 +35,7 @@ class [[nodiscard]] Wait {
   TimeBase base_;
   double deadline_;
   bool condition_held_ = false;
+  std::exception_ptr error_;
 };
 
 Wait NextFrame();
