@@ -3,6 +3,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/scene/search.h"
 #include "session/api_exception.h"
+#include "session/end_session.h"
 #include "session/game_session.h"
 #include "session/server_clock.h"
 #include "session/socket_client.h"
@@ -177,9 +178,7 @@ bool RoundController::HandleRequestError(const std::exception* error) {
   if (!error) return false;
   const auto* refusal = dynamic_cast<const ApiException*>(error);
   if (refusal && refusal->IsUnauthorized()) {
-    GameSession::Logout();
-    if (const auto socket = SocketClient::Instance()) socket->Disconnect();
-    Scenes::Load(kLoginScene);
+    EndSession(kLoginScene);
     return true;
   }
 
@@ -189,7 +188,7 @@ bool RoundController::HandleRequestError(const std::exception* error) {
     // A collect button is of no use until the table knows what there is to collect.
     Winnings > 0 ? ShowWinnings(true) : DoubtState();
   }
-  view_->SetMessage(message.empty() ? kTableRequestFailedText : message);
+  view_->SetMessage(message.empty() ? kRequestFailedMessage : message);
   return true;
 }
 

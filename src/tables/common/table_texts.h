@@ -33,7 +33,6 @@ inline constexpr std::string_view kLimitPrefix = "Limit reached: this spot takes
 inline constexpr std::string_view kLimitSuffix = ".";
 
 inline constexpr std::string_view kInsufficientBalanceText = "Your balance is too low for that stake.";
-inline constexpr std::string_view kTableRequestFailedText = "That did not go through. Please try again.";
 inline constexpr std::string_view kTableOpeningText = "Opening the table…";
 
 }  // namespace baize
