@@ -12,6 +12,8 @@ std::string_view Trim(std::string_view text);
 std::vector<std::string_view> Split(std::string_view text, char separator);
 std::string Join(const std::vector<std::string>& pieces, std::string_view separator);
 bool Contains(std::string_view text, std::string_view part);
+// Every occurrence of the part, which must not be empty.
+std::string Replace(std::string text, std::string_view part, std::string_view replacement);
 
 // The whole text, apart from surrounding white space and a leading plus, must be the number.
 std::optional<int> ParseInt(std::string_view text);

@@ -25,13 +25,6 @@ std::string Hex(Color color) {
   return fmt::format("#{:02X}{:02X}{:02X}", byte(color.R), byte(color.G), byte(color.B));
 }
 
-std::string Replace(std::string text, std::string_view part, std::string_view replacement) {
-  for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + replacement.size())) {
-    text.replace(at, part.size(), replacement);
-  }
-  return text;
-}
-
 std::string Escape(std::string_view text) { return Replace(Replace(std::string(text), "&", "&amp;"), "<", "&lt;"); }
 
 std::string GradientGeometry(const Brush& brush) {
