@@ -114,13 +114,18 @@ AudioClip CountUpSound() {
 }
 
 AudioClip WheelSpinSound(float seconds) {
-  return Effect(fmt::format("wheel-spin-{:g}", seconds), seconds, kQuiet, [seconds](Track& track) {
-    constexpr float kPegsPerSecondAtStart = 26;
-    const int pegs = static_cast<int>(kPegsPerSecondAtStart * seconds / 2);
-    for (int peg = 0; peg < pegs; ++peg) {
-      // Under even braking the speed is the root of the way that is left.
-      const float speed = std::sqrt(1 - static_cast<float>(peg) / pegs);
-      Knock(track, seconds * (1 - speed), kWood, {Lerp(620.0f, 900.0f, speed), track.Random(0.7f, 1), 0.008f});
+  constexpr float kPegsPerSecondAtStart = 26;
+  const int pegs = static_cast<int>(kPegsPerSecondAtStart * seconds / 2);
+  std::vector<float> times;
+  // Under even braking the speed is the root of the way that is left.
+  for (int peg = 0; peg < pegs; ++peg) times.push_back(seconds * (1 - std::sqrt(1 - static_cast<float>(peg) / pegs)));
+  return WheelSpinSound(seconds, std::move(times));
+}
+
+AudioClip WheelSpinSound(float seconds, std::vector<float> peg_times) {
+  return Effect(fmt::format("wheel-spin-{:g}-{}", seconds, peg_times.size()), seconds, kQuiet, [=](Track& track) {
+    for (const float time : peg_times) {
+      Knock(track, time, kWood, {Lerp(900.0f, 620.0f, time / seconds), track.Random(0.7f, 1), 0.008f});
     }
     track.Rush(
         0, seconds, 1.5f, [](float share) { return Lerp(420.0f, 140.0f, share); },

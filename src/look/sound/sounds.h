@@ -1,6 +1,8 @@
 // The sounds of the tables. Each is synthesised when it is first played, and all are in or near C major.
 #pragma once
 
+#include <vector>
+
 #include "engine/audio/audio_clip.h"
 
 namespace baize {
@@ -20,6 +22,8 @@ AudioClip CountUpSound();
 // the given time.
 AudioClip WheelSpinSound(float seconds);
 AudioClip BallSound(float seconds);
+// For a wheel whose pegs can be seen to pass, at those times.
+AudioClip WheelSpinSound(float seconds, std::vector<float> peg_times);
 AudioClip WheelStopSound();
 
 AudioClip CardDealSound();

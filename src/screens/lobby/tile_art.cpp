@@ -5,6 +5,7 @@
 #include "look/art/assets.h"
 #include "look/art/cards.h"
 #include "look/art/chips.h"
+#include "look/art/digit_wheel.h"
 #include "look/art/number_rings.h"
 #include "look/art/ornaments.h"
 #include "look/art/roulette_wheel.h"
@@ -76,6 +77,7 @@ Sprite RouletteTileSprite() {
 
 Sprite DigitTileSprite() {
   Svg svg = DrawTile();
+  svg.Place(DigitWheelSprite(7), kWheelBox);
   DrawKey(svg, -kRowPitch, "6", {kInkFill, kBrassLine}, kIvory);
   DrawKey(svg, 0, "7", {kBrassFill}, kTextOnBrass);
   DrawKey(svg, kRowPitch, "8", {kInkFill, kBrassLine}, kIvory);
