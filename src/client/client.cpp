@@ -8,6 +8,7 @@
 #include "screens/login/login_scene.h"
 #include "screens/window/window_mode_controller.h"
 #include "session/scene_names.h"
+#include "tables/number_digit/digit/digit_scene.h"
 #include "tables/number_digit/number/number_scene.h"
 #include "tables/roulette_card/card/card_scene.h"
 #include "tables/roulette_card/roulette/roulette_scene.h"
@@ -17,6 +18,7 @@ namespace baize {
 void RegisterScenes() {
   Scenes::Register(kBootScene, BuildBootScene);
   Scenes::Register(kLoginScene, BuildLoginScene);
+  Scenes::Register(kDigitScene, BuildDigitScene);
   Scenes::Register(kNumberScene, BuildNumberScene);
   Scenes::Register(kLobbyScene, BuildLobbyScene);
   Scenes::Register(kCardScene, BuildCardScene);
