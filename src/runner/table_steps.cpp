@@ -4,6 +4,7 @@
 #include "runner/input/pointer.h"
 #include "runner/output.h"
 #include "runner/probes/view_probes.h"
+#include "tables/common/game_audio.h"
 #include "tables/common/table_texts.h"
 
 namespace baize::runner {
@@ -34,6 +35,16 @@ Routine ConfirmRoutine(std::string label, double pause) {
   ClickObject(GetMember(&GameView::ConfirmButton), "confirm");
   co_await Seconds(pause);
   CheckTable(PhaseStartsWith(kStakesAcceptedPrefix), label + ": the stakes are accepted");
+}
+
+Routine SoundPlayedRoutine(Step action, const AudioClip& expected, std::string_view label) {
+  const GameAudio& audio = Required<GameAudio>();
+  const int played_before = audio.PlayCount;
+  co_await DelegateStepRoutine(std::move(action));
+  // Read at once, because the countdown's tick may follow in the very next frame.
+  const std::string heard = audio.PlayCount == played_before ? kNoneMarker : audio.LastClipName;
+  CheckEqual(fmt::format("the sound of {}", label), heard, expected.Name());
+  co_await NextFrame();
 }
 
 Routine ClickItemRoutine(const GameTestCase& table) {

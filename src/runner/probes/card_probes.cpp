@@ -15,25 +15,21 @@ namespace {
 
 constexpr double kBettingDeadline = 120;
 
-// As GetMember, but another table's view does not count.
-template <typename Member>
-Member CardMember(Member GameView::*member) {
-  return GetMember<Member, CardGameView>(member);
-}
-
 }  // namespace
 
-std::string GetCardCountdownText() { return std::string(Trim(TextOf(CardMember(&GameView::TimerText)))); }
+std::string GetCardCountdownText() {
+  return std::string(Trim(TextOf(GetMemberOf<CardGameView>(&GameView::TimerText))));
+}
 
 int GetCardCountdownSeconds() { return ParseInt(GetCardCountdownText()).value_or(-1); }
 
-std::string GetCardPhaseText() { return TextOf(CardMember(&GameView::MessageText)); }
+std::string GetCardPhaseText() { return TextOf(GetMemberOf<CardGameView>(&GameView::MessageText)); }
 
-std::string GetCardStakeText() { return TextOf(CardMember(&GameView::StakeText)); }
+std::string GetCardStakeText() { return TextOf(GetMemberOf<CardGameView>(&GameView::StakeText)); }
 
-std::string GetCardWinText() { return TextOf(CardMember(&GameView::WinText)); }
+std::string GetCardWinText() { return TextOf(GetMemberOf<CardGameView>(&GameView::WinText)); }
 
-bool IsCardCollectEnabled() { return IsInteractable(CardMember(&GameView::CollectButton)); }
+bool IsCardCollectEnabled() { return IsInteractable(GetMemberOf<CardGameView>(&GameView::CollectButton)); }
 
 std::string GetCardHandText() {
   const CardHandView* hand = FindComponent<CardHandView>();

@@ -23,6 +23,12 @@ Member GetMember(Member View::*member) {
   return view ? view->*member : Member();
 }
 
+// A member that all views have, as in GetMemberOf<CardGameView>(&GameView::WinText). Another table's does not count.
+template <typename View, typename Member>
+Member GetMemberOf(Member GameView::*member) {
+  return GetMember<Member, View>(member);
+}
+
 // A component that a scenario cannot go on without. When there is none, the scenario ends with a failed check.
 template <typename T>
 T& Required() {

@@ -3,8 +3,10 @@
 #include <algorithm>
 
 #include "runner/scenarios/card_scenarios.h"
+#include "runner/scenarios/digit_scenarios.h"
 #include "runner/scenarios/lobby_scenarios.h"
 #include "runner/scenarios/login_scenarios.h"
+#include "runner/scenarios/number_scenarios.h"
 #include "runner/scenarios/roulette_scenarios.h"
 #include "runner/scenarios/server_bets.h"
 
@@ -22,6 +24,8 @@ constexpr Scenario kScenarios[] = {
     {"reaction-timing", ReactionTimingRoutine},
 
     // The other tables.
+    {"digits", DigitGameScenarioRoutine},
+    {"numbers", BettingRoundRoutine},
     {"cards", CardTableScenarioRoutine},
 
     // The road in.
