@@ -50,14 +50,14 @@ void FramePainter::SetFrame(const DrawList& frame) {
   for (const Placement& gone : placements_) AddDamage(gone.Bounds());
   placements_ = std::move(placements);
   frame_ = frame;
-  SpreadDamageOverResampledItems();
+  SpreadDamageOverIndivisibleItems();
   cache_.Trim(CacheBudget(viewport_));
 }
 
 void FramePainter::Repaint(QImage& surface) {
   if (damage_.empty()) return;
   QPainter painter(&surface);
-  for (const QRect& area : damage_) PaintArea(painter, area);
+  for (const QRect& area : damage_) PaintArea(painter, surface, area);
   damage_.clear();
 }
 
@@ -74,11 +74,11 @@ void FramePainter::AddDamage(QRect area) {
   damage_.push_back(area);
 }
 
-void FramePainter::SpreadDamageOverResampledItems() {
+void FramePainter::SpreadDamageOverIndivisibleItems() {
   for (bool spread = true; spread;) {
     spread = false;
     for (const Placement& placement : placements_) {
-      if (!placement.IsResampled()) continue;
+      if (!placement.IsIndivisible()) continue;
       const QRect& bounds = placement.Bounds();
       const auto cuts = [&](const QRect& area) { return area.intersects(bounds) && !area.contains(bounds); };
       if (std::ranges::none_of(damage_, cuts)) continue;
@@ -88,7 +88,7 @@ void FramePainter::SpreadDamageOverResampledItems() {
   }
 }
 
-void FramePainter::PaintArea(QPainter& painter, const QRect& area) const {
+void FramePainter::PaintArea(QPainter& painter, QImage& surface, const QRect& area) const {
   const auto cover =
       std::find_if(placements_.rbegin(), placements_.rend(), [&](const Placement& item) { return item.Hides(area); });
   const bool covered = cover != placements_.rend();
@@ -97,7 +97,7 @@ void FramePainter::PaintArea(QPainter& painter, const QRect& area) const {
     painter.fillRect(area, Qt::black);
   }
   for (auto item = covered ? cover.base() - 1 : placements_.begin(); item != placements_.end(); ++item) {
-    if (item->Bounds().intersects(area)) item->Paint(painter, area);
+    if (item->Bounds().intersects(area)) item->Paint(painter, surface, area);
   }
 }
 

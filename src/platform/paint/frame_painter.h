@@ -30,8 +30,8 @@ class FramePainter {
 
  private:
   void AddDamage(QRect area);
-  void SpreadDamageOverResampledItems();
-  void PaintArea(QPainter& painter, const QRect& area) const;
+  void SpreadDamageOverIndivisibleItems();
+  void PaintArea(QPainter& painter, QImage& surface, const QRect& area) const;
 
   RasterCache& cache_;
   QRect viewport_;

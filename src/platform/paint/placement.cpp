@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/paint/resample.h"
+
 namespace baize {
 namespace {
 
@@ -114,19 +116,22 @@ void Placement::Resample(const Affine& to_surface, const QRectF& shape) {
   bounds_ = (transform_.mapRect(shape) & reach).toAlignedRect();
 }
 
-void Placement::Paint(QPainter& painter, const QRect& area) const {
+void Placement::Paint(QPainter& painter, QImage& surface, const QRect& area) const {
   painter.setOpacity(opacity_);
-  if (resampled_) return PaintResampled(painter);
   const QRect part = bounds_ & area;
-  if (raster_) {
+  if (resampled_ && raster_ && CanResampleOnto(surface)) {
+    ResampleOnto(surface, part, raster_->Image, transform_, opacity_);
+  } else if (resampled_) {
+    PaintTransformed(painter, part);
+  } else if (raster_) {
     painter.drawImage(part.topLeft(), raster_->Image, part.translated(-corner_));
   } else {
     painter.fillRect(part, QColor(color_));
   }
 }
 
-void Placement::PaintResampled(QPainter& painter) const {
-  painter.setClipRect(bounds_);
+void Placement::PaintTransformed(QPainter& painter, const QRect& part) const {
+  painter.setClipRect(part);
   painter.setTransform(transform_);
   // A raster's clear margin smooths its edges at no cost.
   const QPainter::RenderHint smoothing = raster_ ? QPainter::SmoothPixmapTransform : QPainter::Antialiasing;

@@ -20,17 +20,18 @@ class Placement {
 
   // Every pixel that it may touch.
   const QRect& Bounds() const { return bounds_; }
-  // It is turned or scaled. Qt rounds such pixels differently under different clips, so it is only ever painted whole.
-  bool IsResampled() const { return resampled_; }
+  // Qt rounds the edges of a turned rectangle differently under different clips, so one is only ever painted whole.
+  bool IsIndivisible() const { return resampled_ && !raster_; }
   bool Hides(const QRect& area) const { return opaque_ && bounds_.contains(area); }
 
-  void Paint(QPainter& painter, const QRect& area) const;
+  // The painter is open on the surface.
+  void Paint(QPainter& painter, QImage& surface, const QRect& area) const;
 
  private:
   void PlaceRectangle(const DrawItem& item, const Affine& to_surface);
   void PlaceRaster(const DrawItem& item, const Affine& to_surface, Vec2 surface_scale, RasterCache& cache);
   void Resample(const Affine& to_surface, const QRectF& shape);
-  void PaintResampled(QPainter& painter) const;
+  void PaintTransformed(QPainter& painter, const QRect& part) const;
 
   // None for a plain rectangle.
   std::shared_ptr<const Raster> raster_;

@@ -139,6 +139,19 @@ TEST(Painter, PicturesAreSharpTintedAndKeptOffTheBars) {
   EXPECT_EQ(surface->Pixels()[kBar * kWidth + 10], 0xFFCC0033);
 }
 
+TEST(Painter, ATurnedPictureLandsOnTheRightPixels) {
+  const auto surface = MakeHeadlessSurface(2340, 1080);
+  for (const float raster_scale : {1.0f, 2.0f}) {
+    DrawItem tile = Picture(kTile, {0, 0, 40, 20});
+    tile.Transform = Affine::FromPose({100, 10}, 90, {1, 1});
+    tile.RasterScale = {raster_scale, raster_scale};
+    surface->Present({tile});
+    EXPECT_EQ(std::ranges::count(surface->Pixels(), 0xFFFFFFFF), 40 * 20);
+    EXPECT_EQ(surface->Pixels()[10 * 2340 + 80], 0xFFFFFFFF);
+    EXPECT_EQ(surface->Pixels()[49 * 2340 + 99], 0xFFFFFFFF);
+  }
+}
+
 TEST(Painter, MeasuresTextAtAnySize) {
   const auto painter = MakeHeadlessPainter();
   const auto width = [&](std::string_view text, Font font = {}) { return painter->TextWidth(text, font); };
