@@ -24,7 +24,7 @@ install_packages() {
     return
   fi
   local missing as_root=()
-  mapfile -t missing < <(missing_packages "$@")
+  read -ra missing <<<"$(missing_packages "$@" | xargs)"
   ((${#missing[@]})) || return 0
 
   say "Installing: ${missing[*]}"
