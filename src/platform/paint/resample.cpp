@@ -4,6 +4,10 @@
 #include <cmath>
 #include <cstdint>
 
+#if defined(__SSE2__) || defined(_M_X64)
+#include <emmintrin.h>
+#endif
+
 namespace baize {
 namespace {
 
@@ -44,7 +48,6 @@ struct Coordinate {
 // A pixel's four channels, each with eight bits of room above it, so that one multiplication scales them all.
 using Channels = std::uint64_t;
 constexpr Channels kChannelMask = 0x00FF00FF00FF00FF;
-constexpr Channels kRounding = 0x0080008000800080;
 // Shares run from nothing to this.
 constexpr unsigned kWhole = 256;
 
@@ -53,16 +56,42 @@ QRgb Packed(Channels channels) { return static_cast<QRgb>(channels | channels >>
 QRgb Scaled(QRgb pixel, unsigned share) { return Packed(Spread(pixel) * share >> 8 & kChannelMask); }
 unsigned ShareOf(std::int64_t position) { return position >> (kFractionBits - 8) & 0xFF; }
 
+#if defined(__SSE2__) || defined(_M_X64)
+
+__m128i Mix(__m128i from, __m128i to, unsigned share) {
+  const __m128i step = _mm_mullo_epi16(_mm_sub_epi16(to, from), _mm_set1_epi16(static_cast<short>(share)));
+  return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(_mm_slli_epi16(from, 8), _mm_set1_epi16(kWhole / 2)), step), 8);
+}
+
+__m128i SpreadPair(const QRgb* pair) {
+  return _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(pair)), _mm_setzero_si128());
+}
+
+QRgb Between(const QRgb* upper, const QRgb* lower, unsigned across, unsigned down) {
+  const __m128i pair = Mix(SpreadPair(upper), SpreadPair(lower), down);
+  const __m128i pixel = Mix(pair, _mm_unpackhi_epi64(pair, pair), across);
+  return static_cast<QRgb>(_mm_cvtsi128_si32(_mm_packus_epi16(pixel, pixel)));
+}
+
+#else
+
 Channels Mix(Channels from, Channels to, unsigned share) {
+  constexpr Channels kRounding = 0x0080008000800080;
   return (from * (kWhole - share) + to * share + kRounding) >> 8 & kChannelMask;
 }
+
+QRgb Between(const QRgb* upper, const QRgb* lower, unsigned across, unsigned down) {
+  return Packed(
+      Mix(Mix(Spread(upper[0]), Spread(lower[0]), down), Mix(Spread(upper[1]), Spread(lower[1]), down), across));
+}
+
+#endif
 
 QRgb Sample(const QRgb* pixels, std::int64_t stride, std::int64_t u, std::int64_t v) {
   const QRgb* upper = pixels + (v >> kFractionBits) * stride + (u >> kFractionBits);
   const QRgb* lower = upper + stride;
-  if (((upper[0] ^ upper[1]) | (upper[0] ^ lower[0]) | (upper[0] ^ lower[1])) == 0) return upper[0];
-  return Packed(Mix(Mix(Spread(upper[0]), Spread(upper[1]), ShareOf(u)),
-                    Mix(Spread(lower[0]), Spread(lower[1]), ShareOf(u)), ShareOf(v)));
+  if ((upper[0] | upper[1] | lower[0] | lower[1]) == 0) return 0;
+  return Between(upper, lower, ShareOf(u), ShareOf(v));
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
 // Paints a raster turned or scaled. Unlike Qt's, its pixels do not depend on how the surface is cut into areas, and it
-// makes short work of the clear and flat stretches that most of the game's pictures consist of.
+// makes short work of the clear parts of discs and rings.
 #pragma once
 
 #include <QImage>
