@@ -31,7 +31,6 @@ constexpr int kConeSegments = 8;
 constexpr int kLampCount = 12;
 constexpr int kLampFrameCount = 4;
 constexpr int kGlintFrameCount = 30;
-constexpr int kGlintLitFrames = 11;
 constexpr float kHubBleed = 8;
 
 constexpr Color kWoodLight = Color::FromHex(0x7E4226);
@@ -146,16 +145,14 @@ Sprite HubSprite(std::optional<int> phase) {
   return svg.ToSprite(phase ? "roulette-hub-" + std::to_string(*phase) : "roulette-hub");
 }
 
+// The star keeps turning, and flares once in every quarter turn.
 Sprite GlintSprite(int frame) {
-  constexpr float kFullSize = 34;
+  const float share = static_cast<float>(frame) / kGlintFrameCount;
+  const float size = Lerp(14.0f, 34.0f, std::pow(std::sin(share * std::numbers::pi_v<float>), 6.0f));
   Svg svg = RoundSvg(kHubRadius, 0);
-  if (frame < kGlintLitFrames) {
-    const float share = (frame + 0.5f) / kGlintLitFrames;
-    const float size = kFullSize * std::sin(share * std::numbers::pi_v<float>);
-    svg.Group({-6, -7}, 90 * share, {1, 1}, [&] {
-      svg.Place(AssetSprite("ornaments/sparkle"), Rect::Around({}, {size, size}), kWhite.WithAlpha(0.9f));
-    });
-  }
+  svg.Group({-6, -7}, 90 * share, {1, 1}, [&] {
+    svg.Place(AssetSprite("ornaments/sparkle"), Rect::Around({}, {size, size}), kWhite.WithAlpha(0.9f));
+  });
   return svg.ToSprite("roulette-glint-" + std::to_string(frame));
 }
 

@@ -26,7 +26,7 @@ inline constexpr float kPocketFrameRadius = 166;
 // The cap over the spindle, which does not turn. Its lamps chase each other through the frames.
 const Sprite& RouletteHubSprite();
 const std::vector<Sprite>& RouletteHubLampFrames();
-// A glint that comes and goes on the cap, at the cap's size.
+// A glint that twinkles on the cap, at the cap's size.
 const std::vector<Sprite>& RouletteGlintFrames();
 
 // The whole wheel at rest, with the ball in that pocket at the top.
