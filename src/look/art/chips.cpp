@@ -110,8 +110,6 @@ void DrawEdge(Svg& svg, const Denomination& chip, float turn_degrees) {
 
 }  // namespace
 
-Color ChipColor(double value) { return DenominationOf(value).Body; }
-
 Sprite ChipSprite(int value) { return DrawChip(value, kRadius).ToSprite("chip-" + std::to_string(value)); }
 
 Sprite SelectedChipSprite(int value) {

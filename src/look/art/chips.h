@@ -1,15 +1,12 @@
 // The chips: 1, 5, 10, 25, 50, 100, 500, 1000, 5000 and 10000. Any other value has the colour of the next below it.
 #pragma once
 
-#include "engine/core/color.h"
 #include "engine/paint/sprite.h"
 
 namespace baize {
 
 inline constexpr float kChipDiameter = 76;
 inline constexpr float kBadgeDiameter = 56;
-
-Color ChipColor(double value);
 
 // The two are the same size, so that one can take the other's place: the selected chip and its ring grow into the
 // bleed.
