@@ -12,7 +12,7 @@ namespace {
 
 // Each row is also a test, in the simulator and in real time.
 constexpr ScenarioSetup kSetups[] = {
-    {"tour", 0},
+    {"tour", 24},
     {"monotonic", 0},
     {"dual-run", 0},
     {"spot-limit", 0},

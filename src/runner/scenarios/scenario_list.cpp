@@ -2,13 +2,18 @@
 
 #include <algorithm>
 
+#include "runner/options.h"
+#include "runner/scenarios/bet_session.h"
 #include "runner/scenarios/card_scenarios.h"
 #include "runner/scenarios/digit_scenarios.h"
 #include "runner/scenarios/lobby_scenarios.h"
 #include "runner/scenarios/login_scenarios.h"
 #include "runner/scenarios/number_scenarios.h"
+#include "runner/scenarios/place_confirm.h"
+#include "runner/scenarios/refusals.h"
 #include "runner/scenarios/roulette_scenarios.h"
 #include "runner/scenarios/server_bets.h"
+#include "runner/scenarios/walkthrough.h"
 
 namespace baize::runner {
 namespace {
@@ -30,10 +35,15 @@ constexpr Scenario kScenarios[] = {
 
     // The road in.
     {"location-gate", LocationGateRoutine, StartingPoint::Login},
+    {"login-inputs", DigitInsufficientBalanceRoutine, StartingPoint::Lobby, LoginInputsRoutine},
     {"lobby", LobbyTilesRoutine},
     {"intro-blink", LobbyIntroBlinkRoutine},
 
     // Every table.
+    {"walkthrough", [] { return OnEachTableRoutine(TableWalkthroughRoutine); }},
+    {"bet-session", [] { return OnEachTableRoutine(TableBetSessionRoutine); }},
+    {"place-confirm", [] { return PlaceAndConfirmBetRoutine(GetArg(kTablesOption).value_or(kPlaceAndConfirmTables)); }},
+    {"insufficient-balance", RefusalSequenceRoutine},
     {"server-bets", ServerBetsAcrossGamesRoutine},
 };
 

@@ -15,17 +15,20 @@ namespace baize::runner {
 
 class TableVisit {
  public:
-  explicit TableVisit(const TableControls& controls) : Controls(controls) {}
+  explicit TableVisit(const TableControls& controls)
+      : Controls(controls),
+        Label(controls.Table.Label),
+        SceneName(controls.Table.SceneName),
+        PrepareStep(controls.Prepare),
+        UnblockStep(controls.Unblock) {}
 
  protected:
-  std::string Labelled(std::string_view text) const { return fmt::format("{}: {}", Controls.Table.Label, text); }
+  std::string Labelled(std::string_view text) const { return fmt::format("{}: {}", Label, text); }
   bool Verify(bool holds, std::string_view claim) const { return CheckTable(holds, Labelled(claim)); }
 
-  Routine PressAndPollRoutine(int seconds_left) const {
-    return CollectUntilFreshBettingRoutine(Controls.Table.Label, seconds_left);
-  }
-  Routine PrepareRoutine() const { return DelegateStepRoutine(Controls.Prepare); }
-  Routine UnblockRoutine() const { return DelegateStepRoutine(Controls.Unblock); }
+  Routine PressAndPollRoutine(int seconds_left) const { return CollectUntilFreshBettingRoutine(Label, seconds_left); }
+  Routine PrepareRoutine() const { return DelegateStepRoutine(PrepareStep); }
+  Routine UnblockRoutine() const { return DelegateStepRoutine(UnblockStep); }
 
   // Gives the stake total after the pause.
   static RoutineOf<std::string> StakeRoutine(Step stake, double pause = 0.3) {
@@ -35,6 +38,10 @@ class TableVisit {
   }
 
   const TableControls& Controls;
+  const std::string_view Label;
+  const std::string_view SceneName;
+  const Step PrepareStep;
+  const Step UnblockStep;
 };
 
 }  // namespace baize::runner

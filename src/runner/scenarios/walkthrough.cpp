@@ -100,7 +100,7 @@ class WalkthroughSteps : public TableVisit {
     ClickObject(GetMember(&GameView::RebetButton), "rebet");
     co_await Seconds(0.5);
     CheckEqual(Labelled(step_name), GetPendingBetKeys(), expected);
-    Capture(fmt::format("walkthrough {} {}", Controls.Table.SceneName, step_name));
+    Capture(fmt::format("walkthrough {} {}", SceneName, step_name));
   }
 };
 
