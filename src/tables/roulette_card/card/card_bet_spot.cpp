@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/strings.h"
 #include "session/text_format.h"
 #include "tables/roulette_card/card/card_bet_board.h"
 
@@ -10,10 +11,7 @@ namespace {
 
 // The spots that are not ranks are named as their keys are spelt: "HeartsSpot" is HEARTS.
 std::string KeyOfName(std::string name) {
-  constexpr std::string_view kSuffix = CardBetSpot::kNameSuffix;
-  for (auto at = name.find(kSuffix); at != std::string::npos; at = name.find(kSuffix, at))
-    name.erase(at, kSuffix.size());
-
+  name = Replace(std::move(name), CardBetSpot::kNameSuffix, "");
   const auto& ranks = CardBetSpot::RankNames;
   const auto rank = std::ranges::find(ranks, name);
   if (rank != ranks.end()) return RankKey(static_cast<int>(rank - ranks.begin()) + 1);
