@@ -25,6 +25,16 @@ constexpr Brush kStudFill = Brush::Radial({{0, kIvory}, {0.45f, kBrass}, {1, kBr
 
 Svg RoundSvg(float radius, float bleed = 0) { return Svg::Centered({2 * radius, 2 * radius}, bleed); }
 
+// One gradient around a disc, which at this size is far quicker to rasterise than Svg::Shadow's layers.
+void DrawRoundShadow(Svg& svg, float radius, const ShadowStyle& shadow) {
+  const float inner = radius - shadow.Drop;
+  const float outer = radius + shadow.Blur;
+  const Brush fade = Brush::Radial({{inner / outer, kBlack.WithAlpha(shadow.Opacity)},
+                                    {(inner + outer) / 2 / outer, kBlack.WithAlpha(shadow.Opacity / 3)},
+                                    {1, kBlack.WithAlpha(0)}});
+  svg.Moved({0, shadow.Drop}, [&] { svg.Draw(RingShape(inner - shadow.Drop, outer), {fade}); });
+}
+
 Shape TopSector() { return SectorShape(kHubRadius - 2, kRotorRadius - 2, -kHalfSector, kHalfSector); }
 
 void DrawDigit(Svg& svg, int digit, Color ink, Color trim) {
@@ -53,10 +63,10 @@ Vec2 WheelLampPlace(int lamp) { return Polar(kLampRadius, 360.0f * static_cast<f
 
 Sprite DigitWheelRimSprite() {
   Svg svg = RoundSvg(kDigitWheelDiameter / 2, kWheelBleed);
-  const Shape rim = CircleShape({}, kRimRadius);
-  svg.Shadow(rim, {.Blur = 22, .Drop = 10, .Opacity = 0.45f}).Draw(rim, {kInkFill, kBrassRim, 7});
+  DrawRoundShadow(svg, kRimRadius, {.Blur = 22, .Drop = 10, .Opacity = 0.5f});
+  svg.Draw(RingShape(kRotorRadius - 6, kRimRadius), {kInkFill}).Draw(CircleShape({}, kRimRadius), Stroke(kBrassRim, 7));
   svg.Draw(CircleShape({}, kRimRadius - 8), Stroke(kBrassHairline, 1));
-  svg.Draw(CircleShape({}, kRotorRadius + 3), {kWell, kBrassRim, 7});
+  svg.Draw(CircleShape({}, kRotorRadius + 3), Stroke(kBrassRim, 7));
   for (int lamp = 1; lamp < kWheelLampCount; ++lamp) {
     svg.Draw(CircleShape(WheelLampPlace(lamp), 7), {Color::FromHex(0x5C4A22), kBrassDark});
   }
@@ -88,8 +98,8 @@ Sprite DigitRotorSprite() {
 Sprite DigitHubSprite() {
   constexpr int kMarks = 60;
   Svg svg = RoundSvg(kHubRadius + 4, kShadowBleed);
-  const Shape cap = CircleShape({}, kHubRadius);
-  svg.Shadow(cap, {.Blur = 14, .Drop = 3}).Draw(cap, {Brush::Radial({{0, kFelt}, {1, kWell}}), kBrassRim, 8});
+  DrawRoundShadow(svg, kHubRadius, {.Blur = 18, .Drop = 3, .Opacity = 0.55f});
+  svg.Draw(CircleShape({}, kHubRadius), {Brush::Radial({{0, kFelt}, {1, kWell}}), kBrassRim, 8});
   svg.Draw(CircleShape({}, 102), Stroke(kBrassLine, 1));
   for (int mark = 0; mark < kMarks; ++mark) {
     const bool major = mark % 5 == 0;
@@ -109,11 +119,12 @@ Sprite LitSectorSprite(int digit) {
 }
 
 Sprite SectorHaloSprite() {
-  constexpr float kReach = 16;
-  return SectorSprite("sector-halo", kReach, [](Svg& svg) {
+  constexpr Vec2 kBeamRadii{22, 104};
+  return SectorSprite("sector-halo", kBeamRadii.X, [&](Svg& svg) {
+    constexpr Brush kBeam =
+        Brush::Radial({{0, kBrassLight}, {0.5f, kBrassLight.WithAlpha(0.4f)}, {1, kBrassLight.WithAlpha(0)}});
     for (const float side : {-kHalfSector, kHalfSector}) {
-      const Shape edge = LineShape(Polar(kHubRadius + kReach, side), Polar(kPegRadius, side));
-      for (float width = 2 * kReach; width > 0; width -= 2) svg.Draw(edge, Stroke(kBrassLight.WithAlpha(0.06f), width));
+      svg.Turned(side, [&] { svg.Draw(EllipseShape({0, -kLitSectorDistance}, kBeamRadii), {kBeam}); });
     }
   });
 }

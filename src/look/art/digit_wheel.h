@@ -21,7 +21,7 @@ Sprite DigitWheelRimSprite();
 Sprite DigitRotorSprite();
 Sprite DigitHubSprite();
 
-// A digit's sector in ivory, and a glow around it. Both are upright, with their centre that far above the axle.
+// A digit's sector in ivory, and a glow along its sides. Both are upright, with their centre that far above the axle.
 Sprite LitSectorSprite(int digit);
 Sprite SectorHaloSprite();
 inline constexpr float kLitSectorDistance = 216;

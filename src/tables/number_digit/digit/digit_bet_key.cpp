@@ -41,7 +41,8 @@ void DigitBetKey::SetHighlighted(bool on) {
 }
 
 void DigitBetKey::TintNumeral() const {
-  if (Numeral) Numeral->Tint = Highlighted ? kTextOnBrass : TakesPresses() ? kIvory : kDisabledText;
+  const bool in_play = TakesPresses() || Amount > 0;
+  if (Numeral) Numeral->Tint = Highlighted ? kTextOnBrass : in_play ? kIvory : kDisabledText;
 }
 
 Routine DigitBetKey::BlinkRoutine(float seconds) {

@@ -72,7 +72,8 @@ void AddWinGlitter(Node& wheel, const DigitGameView& view) {
     Vec2 Place;
     float Size;
   };
-  constexpr Sparkle kSparkles[] = {{{-104, -280}, 60}, {{74, -178}, 44}, {{106, -300}, 68}, {{-62, -160}, 38}};
+  constexpr Color kSparkleColor = Color::FromHex(0xFFE08A);
+  constexpr Sparkle kSparkles[] = {{{-118, -270}, 40}, {{78, -186}, 28}, {{126, -272}, 46}, {{-76, -180}, 26}};
 
   Node& glitter = wheel.AddChild("WinGlitter");
   glitter.SetActive(false);
@@ -81,11 +82,12 @@ void AddWinGlitter(Node& wheel, const DigitGameView& view) {
   std::vector<Ref<Node>> sparkles;
   for (const auto& [place, size] : kSparkles) {
     const Rect box = Rect::Around(kAxle + place, {size, size});
-    sparkles.emplace_back(AddImage(glitter, "Sparkle", box, AssetSprite("ornaments/sparkle")).GetNode());
+    sparkles.emplace_back(AddImage(glitter, "Sparkle", box, AssetSprite("ornaments/sparkle"), kSparkleColor).GetNode());
   }
   glitter.Add<ScalePulse>().Targets = sparkles;
   GroupAlphaPulse& twinkle = glitter.Add<GroupAlphaPulse>();
   twinkle.Targets = sparkles;
+  twinkle.MinAlpha = 0.6f;
   twinkle.FadeSeconds = 0.5f;
 
   ActiveStateMirror& mirror = wheel.Add<ActiveStateMirror>();
@@ -135,7 +137,7 @@ void BuildHistory(Node& parent, DigitGameView& view) {
   AddHistoryTemplate(panel, view);
 }
 
-// The flourish is where the stake will lie.
+// Draws the face over its shadow or glow, with a flourish where the stake will lie.
 Sprite FinishKey(Svg svg, std::string_view name, const ShapeStyle& face, Color trim) {
   const Vec2 middle = kStakePlate.Center();
   svg.Draw(BoxShape(svg.Bounds(), kPanelRadius), face).Draw(BoxShape(svg.Bounds().Inset(10), 10), Stroke(trim, 1));
@@ -147,10 +149,11 @@ Sprite FinishKey(Svg svg, std::string_view name, const ShapeStyle& face, Color t
 }
 
 void SetKeySprites(DigitBetBoard& board) {
+  constexpr Color kGlow = kBrassLight.WithAlpha(0.4f);
   const Svg blank(kKeySize, kShadowBleed);
   const Shape outline = BoxShape(blank.Bounds(), kPanelRadius);
   board.KeySprite = FinishKey(Svg(blank).Shadow(outline), kKeySpriteName, {kInkFill, kBrassLine}, kBrassHairline);
-  board.KeyHighlightSprite = FinishKey(Svg(blank).Glow(outline, kBrassLight.WithAlpha(0.4f), 10), kLitKeySpriteName,
+  board.KeyHighlightSprite = FinishKey(Svg(blank).BoxGlow(blank.Bounds(), kPanelRadius, kGlow, 10), kLitKeySpriteName,
                                        {kBrassFill, kIvory, 2}, kBrassDark.WithAlpha(0.55f));
 }
 
@@ -161,7 +164,7 @@ void BuildKeys(Node& parent, DigitGameView& view, DigitBetBoard& board) {
     const Vec2 cell{static_cast<float>(digit % kKeysPerRow), static_cast<float>(digit / kKeysPerRow)};
     const Vec2 center = kFirstKeyCorner + kKeySize * 0.5f + (kKeySize + Vec2{kPanelGap, kPanelGap}) * cell;
     Node& node = AddImageAt(parent, fmt::format("{}{}", kKeyNamePrefix, digit), center, board.KeySprite).GetNode();
-    node.Add<Button>();
+    node.Add<Button>().HoverVeil = kBrassLight.WithAlpha(0.1f);
     DigitBetKey& key = node.Add<DigitBetKey>();
     key.Numeral = AddLabel(node, "Numeral", {0, 30, kKeySize.X, 170}, std::to_string(digit), SansFont(128, kSemiBold));
     key.LabelPlate = AddImage(node, "Plate", kStakePlate, plate).GetNode();
