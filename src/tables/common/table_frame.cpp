@@ -116,9 +116,10 @@ void BuildBottomBar(Node& canvas, GameView& view, BetBoard& board, const TableFr
   const auto add_button = [&bar](std::string_view name, float x, float width, ButtonFace face) -> Button& {
     return AddButton(bar, std::string(name), {x, kButtonTop, width, kButtonHeight}, std::move(face));
   };
-  view.EraserButton = add_button(kEraserButtonName, 1232, 176, {"Eraser", "eraser"});
-  view.UndoButton = add_button(kUndoButtonName, 1424, 176, {"Undo", "undo"});
-  view.ClearButton = add_button(kClearButtonName, 1616, 176, {"Clear", "trash"});
+  // Some tables hide undo and clear at times, so those two stand at the outside, where they leave no gap.
+  view.UndoButton = add_button(kUndoButtonName, 1232, 176, {"Undo", "undo"});
+  view.ClearButton = add_button(kClearButtonName, 1424, 176, {"Clear", "trash"});
+  view.EraserButton = add_button(kEraserButtonName, 1616, 176, {"Eraser", "eraser"});
   AddDivider(bar, {1820, 28, kLineWidth, 56});
   view.ConfirmButton = add_button(kConfirmButtonName, 1848, 236, {"Confirm", "check", ButtonStyle::Primary, 26});
   view.RebetButton = add_button(kRebetButtonName, 1848, 236, {"Rebet", "refresh", ButtonStyle::Primary, 26});

@@ -22,7 +22,6 @@ void ShowInFront(Node& node, bool shown) {
 void NumberGameView::Awake() {
   GameView::Awake();
   LoadFocusSetting();
-  eraser_home_ = EraserButton->GetNode().AnchoredPosition;
 }
 
 void NumberGameView::LoadFocusSetting() {
@@ -84,10 +83,6 @@ void NumberGameView::OnFocusModeChanged(PanelMode mode) {
   }
   ShowInFront(*TwoDigitFocusOnly, mode == PanelMode::TwoDigitPanel);
   ShowInFront(*ThreeDigitFocusOnly, mode == PanelMode::ThreeDigitPanel);
-
-  // The eraser closes the gap that the bottom bar's pair leaves.
-  const Node& clear = OneDigitClearButton->GetNode();
-  EraserButton->GetNode().AnchoredPosition = clear.IsActiveSelf() ? eraser_home_ : clear.AnchoredPosition;
 }
 
 }  // namespace baize

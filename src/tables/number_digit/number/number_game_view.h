@@ -53,7 +53,6 @@ class NumberGameView final : public GameView {
   void OnWinnerPulse(bool high) override;
 
   NumberButtons all_buttons_;
-  Vec2 eraser_home_;
 };
 
 }  // namespace baize

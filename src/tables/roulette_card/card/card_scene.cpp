@@ -81,12 +81,6 @@ void WireChips(CardGameView& view, CardBetBoard& board, FlyToTargetEffect& fly) 
   board.DefaultChip = fly.DefaultSource = view.ChipButtons.front()->GetNode();
 }
 
-// Undo and clear come and go, so they move to the outside, where they leave no gap.
-void PutEraserLast(CardGameView& view) {
-  Vec2& eraser = view.EraserButton->GetNode().AnchoredPosition;
-  for (const auto& button : {view.UndoButton, view.ClearButton}) std::swap(eraser, button->GetNode().AnchoredPosition);
-}
-
 }  // namespace
 
 void BuildCardScene() {
@@ -101,7 +95,6 @@ void BuildCardScene() {
   Node& area = BuildTableFrame(table, {"Cards", {kCardChips.begin(), kCardChips.end()}, CountdownStyle::InPlayArea});
   fly.CanvasAnchor = area;
   WireChips(view, board, fly);
-  PutEraserLast(view);
   BuildTemplates(area, view);
   BuildDealerPanel(area, kDealerPanel, view);
   BuildHand(area);
