@@ -90,6 +90,14 @@ has_focus() { [[ $(xdotool getwindowfocus) == "$window" ]]; }
 client_has_ended() { ! kill -0 "$client"; }
 setting_is() { grep -qFx "$1=$2" "$settings"; }
 
+# scenes_are NAME...: all that this run of the client has shown.
+scenes_are() {
+  local seen
+  seen=$(sed -n 's/.*Scene //p' "$work/client.log" | xargs)
+  echo "$seen"
+  [[ $seen == "$*" ]]
+}
+
 # window_is WIDTHxHEIGHT+X+Y: the inside of the window, without its frame.
 window_is() {
   local seen

@@ -8,14 +8,6 @@ exit_button="2190 970"
 refresh_button="1996 60"
 sign_out_button="2204 60"
 
-# scenes_are NAME...: all that this run of the client has shown.
-scenes_are() {
-  local seen
-  seen=$(sed -n 's/.*Scene //p' "$work/client.log" | xargs)
-  echo "$seen"
-  [[ $seen == "$*" ]]
-}
-
 has_stored_token() { grep -q '^session_token=.' "$settings"; }
 clipboard_is() { [[ $(xclip -out -selection clipboard) == "$1" ]]; }
 
