@@ -4,6 +4,7 @@ namespace baize {
 
 void NumberRevealView::Awake() {
   ResultImageIdle = ResultImage->Picture;
+  frame_idle_ = FrameImage->Picture;
   HideResult();
 }
 
@@ -34,6 +35,7 @@ void NumberRevealView::HideResult() {
   StopBlink();
   SetDigits("   ");
   ResultImage->Picture = ResultImageIdle;
+  FrameImage->Picture = frame_idle_;
   ResultObject->SetActive(false);
 }
 

@@ -41,6 +41,8 @@ class NumberRevealView final : public ClipPlayer {
  private:
   void SetDigits(std::string_view result);
   Routine BlinkRoutine();
+
+  Sprite frame_idle_;
 };
 
 }  // namespace baize
