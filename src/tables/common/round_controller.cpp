@@ -48,7 +48,7 @@ void RoundController::Start() {
   ApplyBetLock();
 
   JoinRoom();
-  StartRoutine(LoadStateRoutine(StateLoad::Prefetched));
+  StartRoutine(LoadStateRoutine(/*use_cache=*/true));
 }
 
 void RoundController::WireButtons() {

@@ -139,7 +139,6 @@ class RoundController : public Component, public Updatable {
   std::string LastResultValue(const UncollectedWin* win) const;
   void RefreshBetUi();
   void RefreshUndo();
-  void RefreshCountdown();
 
  private:
   // A check is a load in the background that the table starts itself, when it has lost track of the server's books.
@@ -148,6 +147,7 @@ class RoundController : public Component, public Updatable {
   // Life cycle and clock.
   void WireButtons();
   void JoinRoom();
+  void RefreshCountdown();
   void FollowBetting();
   void FollowClosedRound();
   void EnterPhase(std::string_view message);
@@ -163,7 +163,9 @@ class RoundController : public Component, public Updatable {
   void ConfirmSubmission();
 
   // State.
-  Routine LoadStateRoutine(StateLoad load);
+  Routine LoadStateRoutine(bool use_cache);
+  Routine CheckStateRoutine();
+  void ReceiveState(const Task<GameState>& reply, int epoch, StateLoad load);
   void ApplyState(const GameState* state);
   void AdoptState(const GameState& state, StateLoad load);
   std::string LoadedStateText(bool has_stakes) const;

@@ -52,7 +52,7 @@ void RoundController::OnPayout(const Payout& payout) {
   if (payout.RoundNumber != AwaitedRound && payout.Amount > 0 && between_reveals) {
     // The win of an earlier round reaches the table through the state.
     audio_->PlayEffect(audio_->WinClip);
-    StartRoutine(LoadStateRoutine(StateLoad::Fresh));
+    StartRoutine(LoadStateRoutine(/*use_cache=*/false));
   } else {
     Payouts.insert_or_assign(payout.RoundNumber, payout);
   }
@@ -60,7 +60,7 @@ void RoundController::OnPayout(const Payout& payout) {
 
 void RoundController::OnConnectionChanged(bool connected) {
   if (connected && Phase != RoundPhase::None && Phase != RoundPhase::Revealing) {
-    StartRoutine(LoadStateRoutine(StateLoad::Fresh));
+    StartRoutine(LoadStateRoutine(/*use_cache=*/false));
   }
 }
 
@@ -157,7 +157,7 @@ Routine RoundController::ClaimWinningsRoutine() {
   board_->ClearAll();
   OnCollected();
   if (Phase == RoundPhase::AwaitingCollect) {
-    co_await LoadStateRoutine(StateLoad::Fresh);
+    co_await LoadStateRoutine(/*use_cache=*/false);
   } else {
     MoveOnToCurrentRound(rules_.AfterCollectText);
   }

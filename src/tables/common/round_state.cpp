@@ -45,20 +45,30 @@ Task<GameState> RequestState(const std::string& game_id, bool prefetched) {
 
 }  // namespace
 
-Routine RoundController::LoadStateRoutine(StateLoad load) {
+Routine RoundController::LoadStateRoutine(bool use_cache) {
   const int epoch = epoch_;
-  const Task<GameState> reply = RequestState(GameId, load == StateLoad::Prefetched);
-  if (load == StateLoad::Prefetched && !reply.IsCompleted()) ApplyState(GameStateCache::GetCached(GameId).get());
-  if (load != StateLoad::Check) SetRequestOverlay(true);
+  const Task<GameState> reply = RequestState(GameId, use_cache);
+  if (use_cache && !reply.IsCompleted()) ApplyState(GameStateCache::GetCached(GameId).get());
+  SetRequestOverlay(true);
   co_await reply;
-  if (load != StateLoad::Check) SetRequestOverlay(false);
+  SetRequestOverlay(false);
 
-  if (load != StateLoad::Check || FailedUnauthorized(reply)) HandleRequestError(reply.Error());
+  HandleRequestError(reply.Error());
+  ReceiveState(reply, epoch, use_cache ? StateLoad::Prefetched : StateLoad::Fresh);
+}
+
+// The player did not ask for it, so it blocks nothing and reports only a dead session.
+Routine RoundController::CheckStateRoutine() {
+  const int epoch = epoch_;
+  const auto reply = ApiClient::Get<GameState>(StatePath(GameId));
+  co_await reply;
+  if (FailedUnauthorized(reply)) HandleRequestError(reply.Error());
+  ReceiveState(reply, epoch, StateLoad::Check);
+}
+
+void RoundController::ReceiveState(const Task<GameState>& reply, int epoch, StateLoad load) {
   // The server may have written this reply before or after the money that moved meanwhile: there is no telling.
-  if (epoch != epoch_ || IsMovingMoney()) {
-    DoubtState();
-    co_return;
-  }
+  if (epoch != epoch_ || IsMovingMoney()) return DoubtState();
   if (!reply.Error()) GameStateCache::SetCached(GameId, reply.Result());
   if (reply.Result()) AdoptState(*reply.Result(), load);
   const bool first_load_failed = load == StateLoad::Prefetched && reply.Error();
@@ -104,6 +114,7 @@ void RoundController::AdoptState(const GameState& state, StateLoad load) {
   board_->LoadConfirmed(confirmed);
   OnStateLoaded(win);
   EnterPhase(LoadedStateText(!confirmed.empty()));
+  RefreshCountdown();
   // A check that finds nothing new leaves the player to read why it was needed.
   if (load == StateLoad::Check && situation() == situation_before) view_->SetMessage(message_before);
 }
@@ -117,7 +128,7 @@ std::string RoundController::LoadedStateText(bool has_stakes) const {
 void RoundController::CheckStateIfDue() {
   if (!state_in_doubt_ || state_check_ || IsMovingMoney() || Time::Now() < next_check_time_) return;
   next_check_time_ = Time::Now() + kCheckSpacingSeconds;
-  state_check_ = StartRoutine(LoadStateRoutine(StateLoad::Check));
+  state_check_ = StartRoutine(CheckStateRoutine());
 }
 
 std::string RoundController::LastResultValue(const UncollectedWin* win) const {
