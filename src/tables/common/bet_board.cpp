@@ -35,46 +35,44 @@ void BetBoard::SetInteractable(bool interactable) {
 void BetBoard::AddStake(const BetTarget& target, float amount, UndoStep step) {
   ledger_.AddStake({target.Id, amount}, step);
   RefreshTarget(target.Id, amount);
-  Changed.Raise();
 }
 
 float BetBoard::Undo() {
   float refund = 0;
-  for (const Stake& taken : ledger_.Undo()) {
-    refund += taken.Amount;
-    RefreshTarget(taken.Key, ledger_.PendingOf(taken.Key));
-  }
-  Changed.Raise();
+  RefreshTogether([&] {
+    for (const Stake& taken : ledger_.Undo()) {
+      refund += taken.Amount;
+      RefreshTarget(taken.Key, ledger_.PendingOf(taken.Key));
+    }
+  });
   return refund;
 }
 
 float BetBoard::RemoveStake(const BetTarget& target) {
   const float refund = ledger_.RemoveStake(target.Id);
   RefreshTarget(target.Id);
-  Changed.Raise();
   return refund;
 }
 
 float BetBoard::ClearPending() {
   const StakeLedger before = ledger_;
   ledger_.ClearPending();
-  RefreshTargets(before.Pending());
-  Changed.Raise();
+  RefreshTogether([&] { RefreshTargets(before.Pending()); });
   return before.PendingTotal();
 }
 
 void BetBoard::ConfirmPending() {
   ledger_.ConfirmPending();
-  RefreshTargets(ledger_.Confirmed());
-  Changed.Raise();
+  RefreshTogether([&] { RefreshTargets(ledger_.Confirmed()); });
 }
 
 void BetBoard::ClearAll() {
   const StakeLedger before = ledger_;
   ledger_.ClearAll();
-  RefreshTargets(before.Pending());
-  RefreshTargets(before.Confirmed());
-  Changed.Raise();
+  RefreshTogether([&] {
+    RefreshTargets(before.Pending());
+    RefreshTargets(before.Confirmed());
+  });
 }
 
 std::vector<BetEntry> BetBoard::GetPendingEntries() const { return EntriesOf(ledger_.Pending()); }
@@ -94,20 +92,22 @@ void BetBoard::LoadConfirmed(const std::vector<BetEntry>& entries) {
   const StakeLedger::Amounts before = ledger_.Confirmed();
   const std::vector<Stake> stakes = StakesOf(entries);
   ledger_.LoadConfirmed(stakes);
-  RefreshTargets(before);
-  for (const Stake& stake : stakes) RefreshTarget(stake.Key, stake.Amount);
-  Changed.Raise();
+  RefreshTogether([&] {
+    RefreshTargets(before);
+    for (const Stake& stake : stakes) RefreshTarget(stake.Key, stake.Amount);
+  });
 }
 
 float BetBoard::AddPendingEntries(const std::vector<BetEntry>& entries) {
   float added = 0;
   UndoStep step = UndoStep::New;
-  for (const Stake& stake : StakesOf(entries)) {
-    ledger_.AddStake(stake, std::exchange(step, UndoStep::Same));
-    RefreshTarget(stake.Key, stake.Amount);
-    added += stake.Amount;
-  }
-  Changed.Raise();
+  RefreshTogether([&] {
+    for (const Stake& stake : StakesOf(entries)) {
+      ledger_.AddStake(stake, std::exchange(step, UndoStep::Same));
+      RefreshTarget(stake.Key, stake.Amount);
+      added += stake.Amount;
+    }
+  });
   return added;
 }
 
@@ -122,12 +122,21 @@ void BetBoard::Register(BetTarget& target) {
   RefreshTarget(target.Id);
 }
 
-void BetBoard::RefreshTarget(std::string_view id, float chip) const {
+void BetBoard::RefreshTarget(std::string_view id, float chip) {
   BetTarget* target = FindTarget(id);
-  if (target) target->ShowStake({ledger_.StakeOf(id), ledger_.PendingOf(id) > 0, chip});
+  if (!target) return;
+  target->ShowStake({ledger_.StakeOf(id), ledger_.PendingOf(id) > 0, chip});
+  if (!Refreshing) Changed.Raise();
 }
 
-void BetBoard::RefreshTargets(const StakeLedger::Amounts& amounts) const {
+void BetBoard::RefreshTogether(const std::function<void()>& refreshes) {
+  Refreshing = true;
+  refreshes();
+  Refreshing = false;
+  Changed.Raise();
+}
+
+void BetBoard::RefreshTargets(const StakeLedger::Amounts& amounts) {
   for (const auto& [id, amount] : amounts) RefreshTarget(id);
 }
 

@@ -1,6 +1,7 @@
 // Keeps a table's bet targets in step with its ledger. It decides nothing about rounds, balance or limits.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <string>
 #include <string_view>
@@ -72,16 +73,19 @@ class BetBoard : public Component {
   BetTarget* FindTarget(std::string_view id) const;
   const auto& Targets() const { return targets_; }
 
-  // Shows the ledger's amounts on one target. The chip is as in ShownStake.
-  void RefreshTarget(std::string_view id, float chip = 0) const;
+  // Shows the ledger's amounts on one target, and raises Changed. The chip is as in ShownStake.
+  void RefreshTarget(std::string_view id, float chip = 0);
+  // Raises Changed once for all the refreshes, after the last.
+  void RefreshTogether(const std::function<void()>& refreshes);
 
  private:
   void Register(BetTarget& target);
-  void RefreshTargets(const StakeLedger::Amounts& amounts) const;
+  void RefreshTargets(const StakeLedger::Amounts& amounts);
 
   StakeLedger ledger_;
   std::map<std::string, Ref<BetTarget>, std::less<>> targets_;
   bool eraser_mode_ = false;
+  bool Refreshing = false;
 };
 
 }  // namespace baize

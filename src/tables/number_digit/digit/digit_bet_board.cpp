@@ -14,15 +14,10 @@ void DigitBetBoard::RegisterKeys(const DigitKeys& keys) {
 
 DigitKeys DigitBetBoard::AllKeys() const {
   DigitKeys keys;
-  for (const auto& [digit, target] : Targets()) {
+  for (const auto& [digit, target] : Keys()) {
     if (target) keys.emplace_back(GetKey(digit));
   }
   return keys;
-}
-
-void DigitBetBoard::RefreshKey(std::string_view digit) {
-  RefreshTarget(digit);
-  Changed.Raise();
 }
 
 void DigitBetBoard::SelectChip(Node* chip) {

@@ -26,8 +26,9 @@ class DigitBetBoard final : public BetBoard {
   void RegisterKeys(const DigitKeys& keys);
   // Null for anything but a registered digit.
   DigitBetKey* GetKey(std::string_view digit) const { return static_cast<DigitBetKey*>(FindTarget(digit)); }
+  const auto& Keys() const { return Targets(); }
   DigitKeys AllKeys() const;
-  void RefreshKey(std::string_view digit);
+  void RefreshKey(std::string_view digit) { RefreshTarget(digit); }
 
   void SelectChip(Node* chip);
   void SetChipSprite(const Node& chip, bool selected) const;

@@ -20,9 +20,17 @@ class NumberBetBoard final : public BetBoard {
     RegisterTargets(buttons, 1);
   }
 
+  const auto& Buttons() const { return Targets(); }
   NumberBetButton* GetButton(std::string_view number) const {
     return static_cast<NumberBetButton*>(FindTarget(number));
   }
+  void RefreshButton(std::string_view number) { RefreshTarget(number); }
+  void RefreshButtons(const std::vector<std::string>& numbers) {
+    RefreshTogether([&] {
+      for (const std::string& number : numbers) RefreshButton(number);
+    });
+  }
+
   void RaiseButtonClicked(NumberBetButton& button) const { ButtonClicked.Raise(button); }
   void RaisePressed(BetTarget& target) override { RaiseButtonClicked(static_cast<NumberBetButton&>(target)); }
 };

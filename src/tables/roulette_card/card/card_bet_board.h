@@ -46,7 +46,7 @@ class CardBetBoard final : public BetBoard {
   // Null for a key that no spot has.
   CardBetSpot* GetSpot(std::string_view key) const;
   std::vector<Ref<CardBetSpot>> AllSpots() const;
-  void RefreshSpot(std::string_view key, float chip_amount) const { RefreshTarget(key, chip_amount); }
+  void RefreshSpot(std::string_view key, float chip_amount) { RefreshTarget(key, chip_amount); }
 
   void RaiseSpotClicked(CardBetSpot& spot) { SpotClicked.Raise(spot); }
   void RaisePressed(BetTarget& target) override { RaiseSpotClicked(dynamic_cast<CardBetSpot&>(target)); }

@@ -25,7 +25,7 @@ class RouletteBetBoard final : public BetBoard {
   RouletteBetSpot* GetSpot(std::string_view key) const { return static_cast<RouletteBetSpot*>(FindTarget(key)); }
   float GetSpotTotal(const RouletteBetSpot& spot) const { return StakeOf(spot.Key()); }
   bool CanPlace(const RouletteBetSpot& spot, float amount) const { return GetSpotTotal(spot) + amount <= kSpotLimit; }
-  void RefreshSpot(std::string_view key) const { RefreshTarget(key); }
+  void RefreshSpot(std::string_view key) { RefreshTarget(key); }
 
   void RaiseSpotClicked(RouletteBetSpot& spot) const { SpotClicked.Raise(spot); }
   void RaisePressed(BetTarget& target) override { RaiseSpotClicked(static_cast<RouletteBetSpot&>(target)); }
