@@ -10,9 +10,10 @@
 namespace baize {
 namespace {
 
-// Each row is also a test, in the simulator and in real time.
+// Each row is also a test, in the simulator and in real time. Some scenarios cannot begin during a reveal; with a
+// round that has just started, they do not, even on a machine that is slow to start the client.
 constexpr ScenarioSetup kSetups[] = {
-    {"tour", 24},
+    {"tour", 0},
     {"monotonic", 0},
     {"dual-run", 0},
     {"spot-limit", 0},
@@ -20,9 +21,7 @@ constexpr ScenarioSetup kSetups[] = {
     {"reaction-timing", 0},
 
     {"digits", 0},
-
     {"numbers", 0},
-
     {"cards", 0},
 
     {"location-gate", 0, Player::Rich, kSimulateLocationSwitch},

@@ -53,7 +53,8 @@ Routine CheckBlinkDepthRoutine() {
   if (!Check(IsShown(Intro()), "the lobby shows its intro")) co_return;
   float lowest = 1;
   float highest = 0;
-  for (const double end = Time::UnscaledNow() + 3; Time::UnscaledNow() < end;) {
+  // From now rather than from the start of the frame, which a capture may have made a long one.
+  for (const double end = Time::RealNow() + 3; Time::RealNow() < end;) {
     lowest = std::min(lowest, Intro()->Tint.A);
     highest = std::max(highest, Intro()->Tint.A);
     co_await NextFrame();

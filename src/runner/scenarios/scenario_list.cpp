@@ -18,7 +18,7 @@
 namespace baize::runner {
 namespace {
 
-// The first is the default.
+// The first is the default. Each also has a row in sim/scenario_setup.cpp.
 constexpr Scenario kScenarios[] = {
     // Roulette.
     {"tour", RouletteTourRoutine},
