@@ -42,6 +42,15 @@ void LobbyScreen::SetStatus(std::string_view text, Color color) {
   StatusText->Tint = color;
 }
 
+void LobbyScreen::TakeTransferBalance(double balance) {
+  ++transfers_answered_;
+  GameSession::SetBalance(balance);
+}
+
+void LobbyScreen::TakeLoadedBalance(double balance, int transfers_answered_before) const {
+  if (transfers_answered_before == transfers_answered_) GameSession::SetBalance(balance);
+}
+
 void LobbyScreen::RefreshAll() {
   // An earlier failure must not seem to be the outcome of this attempt.
   SetStatus("");
@@ -137,13 +146,14 @@ void LobbyScreen::ShowIntroSolid() {
 }
 
 Routine LobbyScreen::RefreshProfileRoutine() {
+  const int transfers_answered = TransfersAnswered();
   const auto request = ApiClient::Get<ProfileResponse>(kProfilePath);
   co_await request;
   if (request.Error()) {
     HandleApiError(request);
   } else if (const auto& profile = request.Result()) {
     GameSession::SetUser(profile->User, profile->Games);
-    GameSession::SetBalance(profile->Balance);
+    TakeLoadedBalance(profile->Balance, transfers_answered);
   }
 }
 

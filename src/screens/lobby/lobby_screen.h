@@ -64,6 +64,12 @@ class LobbyScreen final : public Component {
     SetStatus(FailureMessage(failed_request, kRequestFailedMessage), kRedText);
   }
 
+  // A load that is under way when a transfer is answered may bring the balance from before that transfer. So a load
+  // notes the count as it starts, and its balance is taken only if the count has not moved.
+  int TransfersAnswered() const { return transfers_answered_; }
+  void TakeTransferBalance(double balance);
+  void TakeLoadedBalance(double balance, int transfers_answered_before) const;
+
   void RefreshAll();
   void RefreshTransfers();
 
@@ -101,6 +107,7 @@ class LobbyScreen final : public Component {
   Routine LogoutRoutine();
 
   RoutineHandle IntroBlink;
+  int transfers_answered_ = 0;
 };
 
 }  // namespace baize

@@ -7,7 +7,6 @@
 #include "screens/transfers/transfer_requests_panel.h"
 #include "screens/transfers/typed_amount.h"
 #include "session/api_client.h"
-#include "session/game_session.h"
 #include "session/text_format.h"
 
 namespace baize {
@@ -31,12 +30,6 @@ std::string ToPhone(std::string typed) {
   const std::string recipient(Trim(typed));
   const bool local = !recipient.empty() && std::ranges::all_of(recipient, [](char c) { return c >= '0' && c <= '9'; });
   return local ? std::string(kPhonePrefix) + recipient : recipient;
-}
-
-// After any other failure, such as a lost reply, the money may have left, and only the lists can tell.
-bool WasRefused(const Task<TransferResponse>& request) {
-  const auto* failure = request.ErrorAs<ApiException>();
-  return failure && failure->StatusCode >= 400 && failure->StatusCode < 500;
 }
 
 }  // namespace
@@ -111,6 +104,7 @@ Routine TransferForm::SubmitRoutine() {
     ShowOutcome(FailureMessage(request, kTransferFailedMessage), kRedText);
   }
   if (FailedUnauthorized(request)) Lobby->HandleApiError(request);
+  // After any other failure, such as a lost reply, the money may have left, and only the lists can tell.
   if (WasRefused(request)) co_return;
 
   // A load that is under way may bring the lists and the balance from before the transfer, so another must follow it.
@@ -125,7 +119,7 @@ void TransferForm::ShowOutcome(std::string_view text, Color color) {
 }
 
 void TransferForm::ShowSuccess(const TransferResponse& reply) {
-  GameSession::SetBalance(reply.Balance);
+  Lobby->TakeTransferBalance(reply.Balance);
   const std::string amount = TextFormat::FormatMoney(reply.Amount);
   ShowOutcome(kSuccessLead + amount + kSuccessSeparator + reply.Detail, kIvory);
   AmountField->SetContent("");

@@ -2,7 +2,6 @@
 
 #include "screens/lobby/lobby_screen.h"
 #include "session/api_client.h"
-#include "session/game_session.h"
 #include "session/text_format.h"
 
 namespace baize {
@@ -71,6 +70,7 @@ void TransferRequestsPanel::OnSecondSelectAll(bool selected) {
 
 Routine TransferRequestsPanel::LoadRoutine() {
   Busy = true;
+  const int transfers_answered = Lobby->TransfersAnswered();
   const auto request = ApiClient::Get<TransferListsResponse>(kTransfersPath);
   co_await request;
   Busy = false;
@@ -78,12 +78,12 @@ Routine TransferRequestsPanel::LoadRoutine() {
   if (request.Error()) {
     Lobby->HandleApiError(request);
   } else if (request.Result()) {
+    Lobby->TakeLoadedBalance(request.Result()->Balance, transfers_answered);
     ShowLists(*request.Result());
   }
 }
 
 void TransferRequestsPanel::ShowLists(const TransferListsResponse& lists) {
-  GameSession::SetBalance(lists.Balance);
   Rebuild(FirstRows, *FirstContainer, *FirstRowPrefab, lists.FirstList);
   Rebuild(SecondRows, *SecondContainer, *SecondRowPrefab, lists.SecondList);
   FirstSelectAll->SetOnQuietly(false);
@@ -101,7 +101,7 @@ Routine TransferRequestsPanel::ActionRoutine(std::string action, std::vector<std
 
   if (request.Error()) co_return Lobby->HandleApiError(request);
   if (const auto& reply = request.Result()) {
-    GameSession::SetBalance(reply->Balance);
+    Lobby->TakeTransferBalance(reply->Balance);
     Lobby->SetStatus(ResultText(action, reply->Amount));
   } else {
     Lobby->SetStatus(kUnconfirmedMessage, kRedText);

@@ -160,13 +160,13 @@ TEST_F(TransfersTest, ASlowTransferGoesOutOnceAndIsReportedEvenAfterTheFormIsClo
 TEST_F(TransfersTest, ALoadThatATransferOvertakesLeavesNoStaleBalance) {
   Device.Http.Intercept = [](HttpExchange& exchange) {
     if (exchange.Is("GET", "/transfers")) exchange.ReplySeconds = 3;
+    if (exchange.Is("GET", "/me")) exchange.ReplySeconds = 7;
   };
   Tap("RefreshButton");
   FillIn(kThriftyPhone, "2468", "25");
   Tap("SendButton");
   ASSERT_TRUE(Lists().Busy);
-  RunSeconds(7);
-  EXPECT_EQ(Balance(), "99,975.00");
+  EXPECT_FALSE(RunUntil([] { return Balance() != "99,975.00"; }, 8)) << Balance();
   EXPECT_EQ(Lists().SecondRows.size(), 1u);
 }
 
