@@ -122,7 +122,10 @@ void RoundController::RefreshCountdown() {
 
 void RoundController::FollowBetting() {
   if (ServerClock::ServerNowMs() < BetCloseTime()) return;
-  if (board_->HasPending() && std::exchange(AutoSubmittedRound, Round->RoundNumber) != Round->RoundNumber) {
+  // Stakes that the server may have taken do not go out again unasked. Were they late, the next round would take them
+  // too.
+  const bool unsent = board_->HasPending() && unanswered_round_ != Round->RoundNumber;
+  if (unsent && std::exchange(AutoSubmittedRound, Round->RoundNumber) != Round->RoundNumber) {
     StartRoutine(PlaceBetsRoutine());
   }
   if (!Busy) CloseBetting();

@@ -197,6 +197,8 @@ class RoundController : public Component, public Updatable {
   // Goes up whenever the table's amounts move. A reply to a request from an earlier epoch describes the past.
   int epoch_ = 0;
   bool state_in_doubt_ = false;
+  // The round of a submission that the server may or may not have taken, until a state says which.
+  std::int64_t unanswered_round_ = -1;
   RoutineHandle state_check_;
   double next_check_time_ = 0;
 };

@@ -100,6 +100,7 @@ Routine RoundController::PlaceBetsRoutine() {
   Busy = true;
   SetRequestOverlay(true);
   const int epoch = ++epoch_;
+  const std::int64_t round_number = Round->RoundNumber;
   const PlaceBetsRequest request{board_->GetPendingEntries(), NewRequestId()};
   const auto reply = ApiClient::Post<PlaceBetsResponse>(BetsPath(GameId), request);
   co_await reply;
@@ -116,6 +117,7 @@ Routine RoundController::PlaceBetsRoutine() {
     const bool already_placed = FailedWithCode(reply, kAlreadyPlacedCode);
     if (already_placed || FailedWithCode(reply, kBettingClosedCode)) board_->ClearPending();
     if (already_placed || !WasRefused(reply)) DoubtState();
+    if (!WasRefused(reply)) unanswered_round_ = round_number;
   }
   RefreshBetUi();
   ApplyBetLock();

@@ -80,14 +80,17 @@ void RoundController::ApplyState(const GameState* state) {
   if (!state) return;
   History = state->History;
   ShowHistory();
-  ShowLastResult(WaitingWin(*state), StateSource::Cache);
+  // Beside any other balance the winnings may have been paid into it already, by a collect whose reply never came.
+  const bool win_still_waits = state->Balance == Balance;
+  ShowLastResult(win_still_waits ? WaitingWin(*state) : nullptr, StateSource::Cache);
   if (state->Round) Round = RoundRunningNow(*state->Round);
-  if (Round && Round->RoundNumber == state->Round->RoundNumber) view_->SetWinText(state->Winnings);
+  if (win_still_waits && Round && Round->RoundNumber == state->Round->RoundNumber) view_->SetWinText(state->Winnings);
 }
 
 void RoundController::AdoptState(const GameState& state, StateLoad load) {
   ++epoch_;
   state_in_doubt_ = false;
+  unanswered_round_ = -1;
   const auto situation = [this] { return std::tuple(Phase, AwaitedRound, Winnings, board_->ConfirmedTotal()); };
   const auto situation_before = situation();
   const std::string message_before = view_->MessageText->Content;
@@ -143,6 +146,7 @@ void RoundController::WriteBackToCache() const {
   if (!cached || !Round || Phase == RoundPhase::None) return;
   cached->Round = Round;
   cached->History = History;
+  cached->Balance = Balance;
   cached->Winnings = counting_in_ ? 0 : Winnings;
   if (cached->Winnings <= 0) cached->UncollectedWin.reset();
 }

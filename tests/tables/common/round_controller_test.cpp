@@ -208,6 +208,20 @@ TEST_F(RoundFlowTest, WhenAReplyIsLostOrEmptyTheTableAsksWhatBecameOfTheMoney) {
   }
 }
 
+TEST_F(RoundFlowTest, StakesWhoseReplyWasLostGoOutAtTheCloseOnlyIfTheServerIsKnownNotToHaveThem) {
+  Device.Http.Intercept = [](HttpExchange& exchange) { exchange.LoseReply(); };
+  Bet("3");
+  RunToSecondOfRound("numbers", 82);
+  EXPECT_EQ(Device.Http.DeliveredTo("POST", "/bets").size(), 1u);
+
+  Device.Http.Intercept = nullptr;
+  ASSERT_TRUE(RunThroughReveal());
+  Spoil("POST", "/bets", [](HttpExchange& exchange) { exchange.Copies = 0; });
+  Bet("3");
+  RunToSecondOfRound("numbers", 82);
+  ExpectAmounts("99,998.00", "1", "0");
+}
+
 TEST_F(RoundFlowTest, ARequestThatNeverArrivedCanBeTriedAgain) {
   Spoil("POST", "/bets", [](HttpExchange& exchange) { exchange.Copies = 0; });
   Bet("7");
@@ -245,6 +259,17 @@ TEST_F(RoundFlowTest, AReturnShowsTheWaitingWinningsAtOnceAndThenTheirStakes) {
   RunSeconds(4);
   ExpectAmounts("99,999.00", "1", "9");
   EXPECT_EQ(The<NumberRevealView>().ShownResultText(), "147");
+}
+
+TEST_F(RoundFlowTest, AReturnDoesNotShowWinningsBesideTheBalanceThatHoldsThem) {
+  Win();
+  Spoil("POST", "/collect", [](HttpExchange& exchange) { exchange.ReplySeconds = 5; });
+  Click(*View().CollectButton);
+  ClickAndWait(*View().BackButton);
+  Device.Http.LatencySeconds = 2;
+  OpenScene(kNumberScene);
+  EXPECT_EQ(Table().Phase, RoundPhase::None);
+  ExpectAmounts("100,008.00", "0", "0");
 }
 
 TEST_F(RoundFlowTest, ACachedStateWithoutARoundAndAnEmptyFirstReplyDoNotKeepTheTableShut) {
