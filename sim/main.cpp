@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/strings.h"
+#include "sim/faults/fault_run.h"
 #include "sim/scenario_run.h"
 
 namespace baize {
@@ -15,6 +17,7 @@ namespace {
 constexpr int kBadUsage = 2;
 constexpr std::string_view kUsage = R"(Usage:
   baize-sim --scenario NAME --out DIR [--tables SET]   play a scenario, and fail when one of its checks does
+  baize-sim --faults --seed N --rounds R               play R rounds on each table at random, under random faults
   baize-sim --list                                     name the scenarios
   baize-sim --describe NAME                            print the server's and the client's switches for a scenario
 )";
@@ -45,6 +48,19 @@ int PlayScenario(const ScenarioSetup& setup, const std::string& folder, const st
   return faults.empty() ? EXIT_SUCCESS : EXIT_FAILURE;
 }
 
+int PlayUnderFaults(std::uint32_t seed, int rounds) {
+  faults::FaultRun run(seed);
+  const std::optional<faults::BrokenPromise> broken = run.Play(rounds);
+  fmt::print("{}", run.Report());
+  if (broken) {
+    fmt::print("Promise {} is broken with seed {} at frame {}: {}\n", static_cast<int>(broken->Which), seed,
+               run.FramesRun(), broken->what());
+  } else {
+    fmt::print("All promises held with seed {} through {} frames\n", seed, run.FramesRun());
+  }
+  return broken ? EXIT_FAILURE : EXIT_SUCCESS;
+}
+
 int ListScenarios() {
   for (const ScenarioSetup& setup : AllScenarioSetups()) fmt::print("{}\n", setup.Name);
   return EXIT_SUCCESS;
@@ -58,7 +74,11 @@ int DescribeScenario(const ScenarioSetup& setup) {
 int Run(const Arguments& arguments) {
   if (arguments.Has("--list")) return ListScenarios();
   if (const auto name = arguments.ValueOf("--describe")) return DescribeScenario(SetupOf(*name));
-  if (const auto folder = arguments.ValueOf("--out")) {
+  if (arguments.Has("--faults")) {
+    const auto seed = ParseInt(arguments.ValueOf("--seed").value_or(""));
+    const auto rounds = ParseInt(arguments.ValueOf("--rounds").value_or(""));
+    if (seed >= 0 && rounds > 0) return PlayUnderFaults(*seed, *rounds);
+  } else if (const auto folder = arguments.ValueOf("--out")) {
     return PlayScenario(SetupOf(arguments.ValueOf("--scenario").value_or("")), *folder, arguments.ValueOf("--tables"));
   }
   fmt::print(stderr, "{}", kUsage);

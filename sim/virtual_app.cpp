@@ -30,7 +30,9 @@ void VirtualApp::RunFrames(int count) {
   for (int frame = 0; frame < count; ++frame) {
     PassOneFrameOfTime();
     ++frames_run_;
-    if (engine_) engine_->RunFrame();
+    if (!engine_) continue;
+    engine_->RunFrame();
+    if (AfterFrame) AfterFrame();
   }
 }
 

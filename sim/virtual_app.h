@@ -19,6 +19,8 @@ class VirtualApp {
   static constexpr int kFramesPerSecond = 60;
 
   VirtualDevice Device;
+  // Runs after each frame of the engine, whoever asked for the frame.
+  std::function<void()> AfterFrame;
 
   explicit VirtualApp(std::uint32_t seed = 1) : Device(seed) {}
   ~VirtualApp() { Quit(); }
