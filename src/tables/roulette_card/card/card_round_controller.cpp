@@ -26,7 +26,12 @@ void CardRoundController::SetUpTable(const GameConfig& config) {
 }
 
 void CardRoundController::ShowLastResult(const UncollectedWin* win, StateSource source) {
-  ShowLastCards(win && source == StateSource::Server ? std::optional(win->RoundNumber) : std::nullopt);
+  if (!win || source == StateSource::Cache) return ShowLastCards(std::nullopt);
+  const auto entry = std::ranges::find(History, win->RoundNumber, &HistoryEntry::RoundNumber);
+  if (entry != History.end() && entry->Outcome) return ShowLastCards(win->RoundNumber);
+  // The win is older than the history, and knows its own card but not the piles.
+  View->Dealer->ShowCard(win->Result, win->Suit);
+  View->Dealer->HidePiles();
 }
 
 void CardRoundController::ShowLastCards(std::optional<std::int64_t> round_number) {

@@ -27,6 +27,11 @@ class CardTableTest : public TableFixture {
   static CardBetSpot& Spot(const std::string& key) { return *The<CardBetBoard>().Spots.at(key); }
   static bool DealerIsThere() { return Dealer().Figure->GetNode().IsActiveInHierarchy(); }
 
+  // From left to right.
+  static std::array<std::string, 3> CardsOnTheTable() {
+    return {Dealer().GetPileASpriteName(), Dealer().GetCardSpriteName(), Dealer().GetPileBSpriteName()};
+  }
+
   static Keys LitSpots() {
     Keys lit;
     for (const auto& spot : The<CardBetBoard>().AllSpots()) {
@@ -184,8 +189,19 @@ TEST_F(CardTableTest, AWinThatWaitsIsLaidOutAgainOnReturn) {
   EXPECT_EQ(Shown("RIGHT"), "10 10 chip-blank-10");
   RunToSecondOfRound("cards", 57);
   EXPECT_FALSE(DealerIsThere());
-  EXPECT_THAT((std::array{Dealer().GetPileASpriteName(), Dealer().GetCardSpriteName(), Dealer().GetPileBSpriteName()}),
-              ElementsAre("5-S", "12-H", "12-S"));
+  EXPECT_THAT(CardsOnTheTable(), ElementsAre("5-S", "12-H", "12-S"));
+}
+
+TEST_F(CardTableTest, AWinOlderThanTheHistoryShowsItsOwnCardWithoutPiles) {
+  BetOn("RIGHT");
+  ASSERT_TRUE(RunThroughReveal());
+  House.TableOf("cards").EndRoundsWith({.Value = "3", .Suit = "C", .Cards = {"1-D"}});
+  ClickAndWait(*View().BackButton);
+  Stall(25 * 60);
+  OpenScene(kCardScene);
+
+  EXPECT_EQ(SpotsThatLight(), kQueenOfHeartsWinners);
+  EXPECT_THAT(CardsOnTheTable(), ElementsAre("", "12-H", ""));
 }
 
 TEST_F(CardTableTest, AWinReportedLateKeepsItsWinnersLit) {
