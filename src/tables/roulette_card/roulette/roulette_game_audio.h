@@ -10,6 +10,7 @@ namespace baize {
 class RouletteGameAudio final : public GameAudio {
  public:
   RouletteGameAudio() {
+    StartClip = StartSound();
     SpinClip = BallSound(kWheelSpinSeconds);
     SpinEndClip = WheelStopSound();
   }

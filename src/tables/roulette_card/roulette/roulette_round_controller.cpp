@@ -21,7 +21,7 @@ void RouletteRoundController::Awake() {
   RoundController::Awake();
   View = FindComponent<RouletteGameView>();
   Board = FindComponent<RouletteBetBoard>();
-  Audio = FindComponent<GameAudio>();
+  Audio = FindComponent<RouletteGameAudio>();
   HistoryStrip = FindComponent<RouletteResultHistory>();
   Focus = FindComponent<RoulettePanelFocusController>();
 }

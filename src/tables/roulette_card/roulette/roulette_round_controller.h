@@ -6,6 +6,7 @@
 
 #include "tables/common/round_controller.h"
 #include "tables/roulette_card/roulette/roulette_bet_board.h"
+#include "tables/roulette_card/roulette/roulette_game_audio.h"
 #include "tables/roulette_card/roulette/roulette_game_view.h"
 #include "tables/roulette_card/roulette/roulette_panel_focus_controller.h"
 #include "tables/roulette_card/roulette/roulette_result_history.h"
@@ -24,7 +25,7 @@ class RouletteRoundController final : public RoundController {
 
   Ref<RouletteGameView> View;
   Ref<RouletteBetBoard> Board;
-  Ref<GameAudio> Audio;
+  Ref<RouletteGameAudio> Audio;
   Ref<RouletteResultHistory> HistoryStrip;
   Ref<RoulettePanelFocusController> Focus;
   // The number whose winnings wait.
