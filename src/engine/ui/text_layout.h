@@ -11,7 +11,7 @@ namespace baize {
 
 enum class Align { Left, Center, Right };
 
-// What a line does that is too long for its box. Only an input field lets it spill, because it scrolls.
+// What a line does that is too long for its box. It spills where no character may be lost.
 enum class Overflow { Ellipsis, Wrap, Spill };
 
 struct TextStyle {

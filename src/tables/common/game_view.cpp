@@ -31,6 +31,7 @@ std::string GameView::FormatLimitMessage(float limit) {
 void GameView::Awake() {
   for (const Ref<Node>& marker : {NoticeObject, TimerWarnObject, PendingReminder, WinnerMarker})
     SetVisible(marker, false);
+  if (TimerText) TimerText->Style.LongLines = Overflow::Spill;
   SetWinText(0);
   SetStakeText(0);
 }

@@ -34,6 +34,8 @@ class DigitGameView final : public GameView {
   void StartStateBlink(float seconds);
   void SetStateObjects(bool flash) const;
 
+  static Routine TimerBlinkRoutine(Ref<Node> marker) { return BlinkRoutine(std::move(marker)); }
+
   void Awake() override;
 
  private:

@@ -1,5 +1,7 @@
 #include "tables/number_digit/number/hundreds_page_tabs.h"
 
+#include "engine/scene/search.h"
+
 namespace baize {
 namespace {
 
@@ -34,6 +36,9 @@ void HundredsPageTabs::SelectPage(int page) {
   }
   for (const auto& group : GroupButtons) {
     if (group) group->SetPage(page);
+  }
+  for (NumberGroupButton* group : FindComponents<NumberGroupButton>(Search::IncludeInactive)) {
+    if (group->ThreeDigit) group->SetPage(page);
   }
 }
 

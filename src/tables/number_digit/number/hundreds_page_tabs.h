@@ -16,6 +16,7 @@ class HundredsPageTabs final : public Component {
   std::vector<Ref<Button>> Tabs;
   std::vector<Ref<Node>> Pages;
   std::vector<Ref<Node>> SelectedMarkers;
+  // They are told the page, and so is every three-digit group button of the scene.
   std::vector<Ref<NumberGroupButton>> GroupButtons;
 
   int SelectedPage = 0;

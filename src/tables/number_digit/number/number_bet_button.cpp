@@ -21,10 +21,12 @@ void NumberBetButton::Init() {
   BetTarget::Awake();
   const Node& node = GetNode();
   Id = Suffix(node.Name);
+  bool knows_number = true;
   if (UsePageNumber && node.Parent()) {
     const auto page = ParseInt(Suffix(node.Parent()->Name));
     const auto number = ParseInt(Id);
-    if (page && number) Id = fmt::format("{:03}", *number % 100 + (*page - 1) * 100);
+    knows_number = page && number;
+    if (knows_number) Id = fmt::format("{:03}", *number % 100 + (*page - 1) * 100);
   }
 
   Image = node.Get<baize::Image>();
@@ -35,7 +37,7 @@ void NumberBetButton::Init() {
   LabelHomeKnown = true;
   label_text_ = Label->Get<Text>();
   if (!label_text_) return;
-  label_text_->Content = Id;
+  if (knows_number) label_text_->Content = Id;
   label_size_ = label_text_->Style.Type.Size;
 }
 

@@ -4,6 +4,7 @@
 #include "engine/scene/search.h"
 #include "look/widgets/text_button.h"
 #include "session/text_format.h"
+#include "tables/common/blink.h"
 
 namespace baize {
 namespace {
@@ -11,6 +12,7 @@ namespace {
 using PanelMode = PanelFocusController::PanelFocusMode;
 
 constexpr float kChosenScale = 1.06f;
+constexpr double kTimerBlinkSeconds = 0.5;
 
 void ShowInFront(Node& node, bool shown) {
   node.SetActive(shown);
@@ -21,6 +23,8 @@ void ShowInFront(Node& node, bool shown) {
 
 void NumberGameView::Awake() {
   GameView::Awake();
+  if (StartHiddenItem) StartHiddenItem->GetNode().SetActive(false);
+  SetVisible(SpareMarker, false);
   LoadFocusSetting();
 }
 
@@ -36,16 +40,36 @@ void NumberGameView::Start() {
 }
 
 const NumberButtons& NumberGameView::GetAllButtons() {
-  if (all_buttons_.empty()) {
-    const auto found = FindComponents<NumberBetButton>(Search::IncludeInactive);
-    all_buttons_.assign(found.begin(), found.end());
+  if (!AllButtons.empty()) return AllButtons;
+  for (const Ref<Node>& node : ButtonObjectsOverride.empty() ? ButtonObjects : ButtonObjectsOverride) {
+    if (auto* button = node ? node->Get<NumberBetButton>() : nullptr) AllButtons.emplace_back(button);
   }
-  return all_buttons_;
+  if (AllButtons.size() < kButtonCount) {
+    const auto found = FindComponents<NumberBetButton>(Search::IncludeInactive);
+    AllButtons.assign(found.begin(), found.end());
+  }
+  return AllButtons;
 }
 
 void NumberGameView::SetTimer(int seconds, bool urgent) {
-  TimerText->Content = TextFormat::FormatMinutesSeconds(seconds);
-  ToggleEffect(TimerWarnObject, TimerBlink, urgent, Effect::Blink);
+  for (const Ref<Text>& text : {TimerText, TimerTextB, TimerTextC}) {
+    if (text) text->Content = TextFormat::FormatMinutesSeconds(seconds);
+  }
+  if (urgent == static_cast<bool>(TimerBlink)) return;
+  if (urgent) {
+    TimerBlink = StartRoutine(TimerBlinkRoutine());
+  } else {
+    TimerBlink.Stop();
+    ShowTimerWarning(false);
+  }
+}
+
+Routine NumberGameView::TimerBlinkRoutine() {
+  return AlternateRoutine(kForever, kTimerBlinkSeconds, [this](bool on) { ShowTimerWarning(on); });
+}
+
+void NumberGameView::ShowTimerWarning(bool on) const {
+  if (TimerImage) TimerImage->Picture = on ? TimerWarningSprite : TimerSprite;
 }
 
 void NumberGameView::ShowWinners(bool on, NumberButtons buttons) {

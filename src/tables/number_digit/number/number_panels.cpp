@@ -220,9 +220,8 @@ void BuildThreeDigitPanel(Node& parent, NumberGameView& view, const CellLook& lo
   NumberGroupButton& whole_page = AddGroupButton(panel, "WholePage", {kPadding, kHeaderHeight}, kGroupSize, "");
   whole_page.WholePage = true;
   whole_page.GetNode().AddChild("Label").Add<Text>("All", TextStyle{SansFont(15, kSemiBold)}, kBrassLight);
-  tabs.GroupButtons = AddGroupButtons(panel);
-  tabs.GroupButtons.emplace_back(whole_page);
-  for (const auto& group : tabs.GroupButtons) group->ThreeDigit = true;
+  tabs.GroupButtons = {whole_page};
+  for (const auto& group : AddGroupButtons(panel)) group->ThreeDigit = true;
 
   focus.ThreeDigitPanel = panel;
   focus.ThreeDigitFocusButton = AddFocusButton(panel);
@@ -256,6 +255,9 @@ void BuildNumberPanels(Node& parent, NumberGameView& view) {
   BuildOneDigitPanel(parent, focus);
   BuildTwoDigitPanel(parent, view, grid_look);
   BuildThreeDigitPanel(parent, view, grid_look);
+  for (const auto* button : parent.GetAllInChildren<NumberBetButton>(Search::IncludeInactive)) {
+    view.ButtonObjects.emplace_back(button->GetNode());
+  }
 }
 
 }  // namespace baize

@@ -1,11 +1,19 @@
 #include "tables/number_digit/number/number_reveal_view.h"
 
+#include "engine/ui/button.h"
+
 namespace baize {
 
 void NumberRevealView::Awake() {
+  if (StartHiddenItem) StartHiddenItem->GetNode().SetActive(false);
   ResultImageIdle = ResultImage->Picture;
   frame_idle_ = FrameImage->Picture;
   HideResult();
+  // The reveal never comes between the pointer and the table's buttons.
+  if (Skeleton) Skeleton->RaycastTarget = false;
+  for (Graphic* graphic : GetNode().GetAllInChildren<Graphic>(Search::IncludeInactive)) {
+    if (!graphic->GetNode().Get<Button>()) graphic->RaycastTarget = false;
+  }
 }
 
 void NumberRevealView::PlayReveal(std::string_view result, std::function<void()> finished) {

@@ -24,6 +24,9 @@ class NumberRevealView final : public ClipPlayer {
   float BlinkSeconds = 0.5f;
   RoutineHandle Blink;
 
+  // Optional, and hidden as the table opens.
+  Ref<Component> StartHiddenItem;
+
   void PlayReveal(std::string_view result, std::function<void()> finished);
   // Rests on the result at once.
   void ShowLooping(std::string_view result, bool show_digits);
@@ -32,7 +35,8 @@ class NumberRevealView final : public ClipPlayer {
   void StopBlink() { Blink.Stop(); }
 
   const std::string& CurrentResult() const { return CurrentClip; }
-  bool IsRevealing() const { return IsPlaying(); }
+  const Ref<TrackEntry>& RevealEntry() const { return CurrentEntry; }
+  bool IsRevealing() const { return static_cast<bool>(RevealEntry()); }
   std::string ShownResultText() const;
   std::string CurrentFrameName() const { return FrameImage->Picture.Name(); }
 

@@ -128,6 +128,13 @@ void BuildHistory(Node& parent) {
   columns.ThreeDigitColumn = AddHistoryColumn(panel, 2, "ALL THREE");
 }
 
+// This countdown warns by changing its own ground, to the picture that the frame's marker would lay over it.
+void WireCountdown(NumberGameView& view) {
+  view.TimerImage = view.TimerWarnObject->Parent()->Get<Image>();
+  view.TimerSprite = view.TimerImage->Picture;
+  view.TimerWarningSprite = view.TimerWarnObject->Get<Image>()->Picture;
+}
+
 }  // namespace
 
 void BuildNumberScene() {
@@ -143,6 +150,7 @@ void BuildNumberScene() {
   Node& area =
       BuildTableFrame(table, {"Numbers", {1, 5, 10, 50, 100, 500, 1000, 5000}, CountdownStyle::MinutesAndSeconds});
 
+  WireCountdown(view);
   Node& panels = area.AddChild("Panels");
   BuildHistory(panels);
   BuildNumberPanels(panels, view);

@@ -32,7 +32,7 @@ void Send(const Snapshot& to, float seconds, Ease ease = Ease::OutQuad) {
 }  // namespace
 
 void PanelFocusController::Awake() {
-  zoom_target_ = ZoomTargetObject ? ZoomTargetObject : ZoomTargetFallback;
+  ZoomTarget = ZoomTargetObject ? ZoomTargetObject : ZoomTargetFallback;
   for (const PanelMode mode : kPanels) SetActive(PartsOf(mode).FocusedItem, false);
   if (ZoomBackdrop) ZoomBackdrop->GetNode().SetActive(false);
 }
@@ -82,29 +82,29 @@ void PanelFocusController::RefreshFocusButtons() {
 }
 
 void PanelFocusController::CaptureLayout() {
-  if (layout_captured_ || Mode != PanelMode::None || Zoomed) return;
-  layout_captured_ = true;
+  if (LayoutCaptured || Mode != PanelMode::None || Zoomed) return;
+  LayoutCaptured = true;
   Canvas::ForceUpdate();
-  homes_.clear();
+  Homes.clear();
   for (const Ref<Node>& node : {TwoDigitPanel, ThreeDigitPanel, OneDigitPanel, TwoDigitCompanion, ThreeDigitCompanion,
-                                OneDigitCompanion, zoom_target_}) {
-    if (node) homes_.push_back({node, node->WorldPosition(), node->Scale});
+                                OneDigitCompanion, ZoomTarget}) {
+    if (node) Homes.push_back({node, node->WorldPosition(), node->Scale});
   }
 
   const Ref<Node>& member = PanelSwitcher && PanelSwitcher->Target ? PanelSwitcher->Target : TwoDigitFocusedItem;
-  common_parent_ = member ? member->Parent() : nullptr;
-  sibling_order_.clear();
-  if (!common_parent_) return;
-  for (const auto& child : common_parent_->Children()) sibling_order_.emplace_back(*child);
+  CommonParent = member ? member->Parent() : nullptr;
+  SiblingOrder.clear();
+  if (!CommonParent) return;
+  for (const auto& child : CommonParent->Children()) SiblingOrder.emplace_back(*child);
 }
 
 void PanelFocusController::ReleaseLayout() {
-  if (Mode == PanelMode::None && !Zoomed) layout_captured_ = false;
+  if (Mode == PanelMode::None && !Zoomed) LayoutCaptured = false;
 }
 
 Snapshot PanelFocusController::HomeOf(const Ref<Node>& node) const {
-  const auto home = std::ranges::find(homes_, node, &Snapshot::Target);
-  return home == homes_.end() ? Snapshot{} : *home;
+  const auto home = std::ranges::find(Homes, node, &Snapshot::Target);
+  return home == Homes.end() ? Snapshot{} : *home;
 }
 
 void PanelFocusController::Focus(PanelMode mode) {
@@ -160,33 +160,33 @@ void PanelFocusController::SetMode(PanelMode mode) {
 
 void PanelFocusController::BringToFront(Node& panel) const {
   Node* branch = &panel;
-  while (branch && branch->Parent() != common_parent_.Get()) branch = branch->Parent();
+  while (branch && branch->Parent() != CommonParent.Get()) branch = branch->Parent();
   if (branch) branch->BringToFront();
 }
 
 void PanelFocusController::RestoreOrder() const {
-  for (const Ref<Node>& node : sibling_order_) {
-    if (node && node->Parent() == common_parent_.Get()) node->BringToFront();
+  for (const Ref<Node>& node : SiblingOrder) {
+    if (node && node->Parent() == CommonParent.Get()) node->BringToFront();
   }
 }
 
 void PanelFocusController::ZoomIn() {
   CaptureLayout();
-  if (!setting_on_ || !zoom_target_ || Zoomed) return;
+  if (!setting_on_ || !ZoomTarget || Zoomed) return;
   Zoomed = true;
   if (ZoomBackdrop) {
     ZoomBackdrop->GetNode().SetActive(true);
     ZoomBackdrop->RaycastTarget = true;
     ZoomBackdrop->GetNode().BringToFront();
   }
-  zoom_target_->BringToFront();
-  Send({zoom_target_, kCanvasSize * 0.5f, HomeOf(zoom_target_).Scale * ZoomScale}, ZoomSeconds);
+  ZoomTarget->BringToFront();
+  Send({ZoomTarget, kCanvasSize * 0.5f, HomeOf(ZoomTarget).Scale * ZoomScale}, ZoomSeconds);
 }
 
 void PanelFocusController::ZoomOut() {
-  if (!zoom_target_ || !Zoomed) return;
+  if (!ZoomTarget || !Zoomed) return;
   Zoomed = false;
-  Send(HomeOf(zoom_target_), ZoomSeconds);
+  Send(HomeOf(ZoomTarget), ZoomSeconds);
   if (ZoomBackdrop) ZoomBackdrop->RaycastTarget = false;
   StartRoutine(HideRoutine(ZoomSeconds));
 }

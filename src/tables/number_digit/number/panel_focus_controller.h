@@ -85,12 +85,12 @@ class PanelFocusController final : public Component {
   Routine HideRoutine(float seconds);
 
   bool setting_on_ = true;
-  Ref<Node> zoom_target_;
-  bool layout_captured_ = false;
-  std::vector<TransformSnapshot> homes_;
+  Ref<Node> ZoomTarget;
+  bool LayoutCaptured = false;
+  std::vector<TransformSnapshot> Homes;
   // Focusing reorders its children, and unfocusing puts them back.
-  Ref<Node> common_parent_;
-  std::vector<Ref<Node>> sibling_order_;
+  Ref<Node> CommonParent;
+  std::vector<Ref<Node>> SiblingOrder;
 };
 
 }  // namespace baize

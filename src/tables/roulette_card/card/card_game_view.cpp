@@ -1,7 +1,6 @@
 #include "tables/roulette_card/card/card_game_view.h"
 
 #include <algorithm>
-#include <limits>
 
 #include "tables/common/blink.h"
 
@@ -95,7 +94,7 @@ Routine CardGameView::ScalePulseRoutine() {
     PulseObjectA->Scale = first ? kSwollen : Vec2{1, 1};
     PulseObjectB->Scale = first ? Vec2{1, 1} : kSwollen;
   };
-  co_await AlternateRoutine(std::numeric_limits<double>::infinity(), kScalePulseSeconds, swell);
+  co_await AlternateRoutine(kForever, kScalePulseSeconds, swell);
 }
 
 }  // namespace baize

@@ -1,7 +1,6 @@
 #include "tables/roulette_card/roulette/roulette_game_view.h"
 
 #include <algorithm>
-#include <limits>
 
 #include "tables/common/blink.h"
 #include "tables/roulette_card/roulette/roulette_bet_board.h"
@@ -26,7 +25,6 @@ Routine CycleFramesRoutine(Ref<Display> display, std::vector<Sprite> frames, flo
 void RouletteGameView::Start() {
   if (ExtraLabel) ExtraLabel->GetNode().Parent()->SetActive(false);
   if (ExtraObject) ExtraObject->SetActive(false);
-  TimerText->Style.LongLines = Overflow::Spill;
   StartRoutine(IdleFramesRoutine());
   SetWheelSpinning(false);
 }
@@ -62,8 +60,7 @@ void RouletteGameView::LightWinner(bool on) const {
 }
 
 Routine RouletteGameView::SpotBlinkRoutine() {
-  return AlternateRoutine(std::numeric_limits<double>::infinity(), kWinnerBlinkSeconds,
-                          [this](bool on) { LightWinner(on); });
+  return AlternateRoutine(kForever, kWinnerBlinkSeconds, [this](bool on) { LightWinner(on); });
 }
 
 void RouletteGameView::SetWheelSpinning(bool on) {

@@ -113,6 +113,28 @@ TEST_F(NumberTableTest, TheFirstClickFocusesAPanelAndEverythingGoesBackWhenBetti
   EXPECT_NEAR(View().PageTabs->Tabs[0]->GetNode().WorldCenter().X, tab_home.X, 0.01);
 }
 
+TEST_F(NumberTableTest, TheCountdownsGroundBlinksFromFifteenSecondsToEleven) {
+  ASSERT_NE(View().TimerSprite, View().TimerWarningSprite);
+  const struct {
+    double SecondOfRound;
+    std::string_view Text;
+    bool Warns;
+  } cases[] = {{74.75, "00:16", false}, {75.25, "00:15", true},  {75.75, "00:15", false},
+               {79.3, "00:11", true},   {80.25, "00:10", false}, {81.25, "00:09", false}};
+  for (const auto& [second, text, warns] : cases) {
+    RunToSecondOfRound("numbers", second);
+    EXPECT_EQ(View().TimerText->Content, text);
+    EXPECT_EQ(View().TimerImage->Picture == View().TimerWarningSprite, warns) << second;
+  }
+}
+
+TEST_F(NumberTableTest, AListThatLacksAButtonGivesWayToTheScene) {
+  NumberGameView spare;
+  spare.ButtonObjects = spare.ButtonObjectsOverride = View().ButtonObjects;
+  spare.ButtonObjectsOverride.pop_back();
+  EXPECT_EQ(spare.GetAllButtons().size(), 1110u);
+}
+
 TEST_F(NumberTableTest, TheFocusSettingIsKeptAndWithoutItTheRevealDoesNotZoom) {
   Click(*View().FocusOffButton);
   OpenScene(kNumberScene);
