@@ -31,7 +31,6 @@ inline constexpr std::string_view kAlreadyPlacedCode = "ALREADY_PLACED";
 
 // RoundInfo::Status.
 inline constexpr std::string_view kBettingStatus = "betting";
-inline constexpr std::string_view kClosedStatus = "closed";
 // BetRecord::Status.
 inline constexpr std::string_view kActiveStatus = "active";
 

@@ -18,9 +18,8 @@ float Peak(std::span<const float> samples) {
 TEST(Sounds, EffectsAreAudibleLeaveHeadroomAndHaveSilentEnds) {
   std::set<std::string> names;
   for (const AudioClip& clip :
-       {ClickSound(), ChipSound(), TickSound(), CountdownWarningSound(), StartSound(), WinSound(), LoseSound(),
-        CollectSound(), CountUpSound(), WheelSpinSound(3), WheelSpinSound(5), BallSound(5), WheelStopSound(),
-        CardDealSound(), CardFlipSound(), CardShuffleSound()}) {
+       {ClickSound(), ChipSound(), TickSound(), StartSound(), WinSound(), LoseSound(), CollectSound(), CountUpSound(),
+        WheelSpinSound(3), WheelSpinSound(5), BallSound(5), WheelStopSound(), CardDealSound(), CardShuffleSound()}) {
     SCOPED_TRACE(clip.Name());
     EXPECT_TRUE(names.insert(clip.Name()).second);
     EXPECT_GT(Peak(clip.Samples()), 0.1f);

@@ -49,10 +49,6 @@ Node& Node::CopyInto(Node& parent, CloneMap& copies) const {
 
 void Node::Destroy(float after_seconds) { AppState<Stage>().DestroyAt(*this, Time::Now() + after_seconds); }
 
-void Node::DestroyChildren() {
-  for (const auto& child : children_) child->Destroy();
-}
-
 std::string Node::Path() const { return Parent() ? Parent()->Path() + '/' + Name : Name; }
 
 void Node::SetActive(bool active) {

@@ -31,7 +31,6 @@ class Node final : public Object, public RectTransform {
 
   // The node lives on until the end of the frame in which its time is up.
   void Destroy(float after_seconds = 0);
-  void DestroyChildren();
 
   std::string Name;
   // The names from the top level down, joined by slashes.

@@ -24,15 +24,6 @@ void DrawState::ClipTo(const Rect& rect) {
   Clip = Clip ? Clip->Intersection(bounds) : bounds;
 }
 
-float Graphic::InheritedAlpha() const {
-  float alpha = 1;
-  for (const Node* node = &GetNode(); node; node = node->Parent()) {
-    const auto* group = node->Get<CanvasGroup>();
-    if (group && group->IsEnabled()) alpha *= group->Alpha;
-  }
-  return alpha;
-}
-
 void CanvasGroup::Affect(DrawState& state) const {
   state.Alpha *= Alpha;
   state.TakesPointer = state.TakesPointer && BlocksRaycasts;

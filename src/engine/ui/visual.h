@@ -44,9 +44,6 @@ class Graphic : public Visual {
   // The whole rectangle of the node then takes the pointer, however transparent the graphic is.
   bool RaycastTarget = false;
 
-  // The alpha of the groups on and above the node, multiplied.
-  float InheritedAlpha() const;
-
   bool CatchesPointer() const override { return RaycastTarget; }
 };
 

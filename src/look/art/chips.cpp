@@ -119,12 +119,6 @@ Sprite SelectedChipSprite(int value) {
       .ToSprite("chip-selected-" + std::to_string(value));
 }
 
-Sprite ChipBadgeSprite(int value) {
-  Svg svg = DrawBadge(value);
-  DrawValue(svg, value, kBadgeRadius * kBadgeCenterShare);
-  return svg.ToSprite("chip-badge-" + std::to_string(value));
-}
-
 Sprite BlankChipBadgeSprite(double value) {
   return DrawBadge(value).ToSprite("chip-blank-" + std::to_string(DenominationOf(value).Value));
 }

@@ -13,8 +13,7 @@ inline constexpr float kBadgeDiameter = 56;
 Sprite ChipSprite(int value);
 Sprite SelectedChipSprite(int value);
 
-// A chip as it lies on a spot, with a brass edge. The blank one leaves its centre to a text.
-Sprite ChipBadgeSprite(int value);
+// A chip as it lies on a spot, with a brass edge. It leaves its centre to a text.
 Sprite BlankChipBadgeSprite(double value);
 
 // A stack seen from the side, as wide as a chip.

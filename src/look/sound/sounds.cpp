@@ -66,12 +66,6 @@ AudioClip TickSound() {
   return Effect("tick", 0.16f, kQuiet, [](Track& track) { track.Strike(0, kMarimba, {NoteHertz(79), 1, 0.025f}); });
 }
 
-AudioClip CountdownWarningSound() {
-  return Effect("countdown-warning", 0.6f, kModerate, [](Track& track) {
-    Arpeggio(track, 0, 0.13f, {88, 88}, kBell, {.Decay = 0.08f});
-  });
-}
-
 AudioClip StartSound() {
   return Effect("start", 1.8f, kQuiet, [](Track& track) {
     Arpeggio(track, 0, 0.085f, {60, 67, 74, 76}, kElectricPiano, {.Decay = 0.35f, .Attack = 0.006f});
@@ -162,13 +156,6 @@ AudioClip CardDealSound() {
   return Effect("card-deal", 0.22f, kQuiet, [](Track& track) {
     track.Rustle(0, {.Hertz = 3000, .Decay = 0.014f, .Attack = 0.06f});
     track.Rustle(0.085f, {.Hertz = 900, .Gain = 2, .Decay = 0.008f}).Strike(0.085f, kWood, {170, 0.4f, 0.014f});
-  });
-}
-
-AudioClip CardFlipSound() {
-  return Effect("card-flip", 0.18f, kModerate, [](Track& track) {
-    track.Rustle(0, {.Hertz = 1700, .Gain = 0.5f, .Decay = 0.01f, .Attack = 0.03f});
-    track.Rustle(0.055f, {.Hertz = 4200, .Decay = 0.005f}).Strike(0.058f, kWood, {260, 0.4f, 0.012f});
   });
 }
 

@@ -10,7 +10,6 @@ namespace baize {
 AudioClip ClickSound();
 AudioClip ChipSound();
 AudioClip TickSound();
-AudioClip CountdownWarningSound();
 // The greeting as a table opens.
 AudioClip StartSound();
 AudioClip WinSound();
@@ -27,7 +26,6 @@ AudioClip WheelSpinSound(float seconds, std::vector<float> peg_times);
 AudioClip WheelStopSound();
 
 AudioClip CardDealSound();
-AudioClip CardFlipSound();
 AudioClip CardShuffleSound();
 
 // A quiet lounge tune that loops without a seam.

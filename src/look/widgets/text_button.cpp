@@ -66,12 +66,6 @@ void ButtonLook::SetLabel(std::string_view label) {
   Arrange();
 }
 
-void ButtonLook::SetIcon(std::string_view icon) {
-  if (icon == face_.Icon) return;
-  face_.Icon = icon;
-  Arrange();
-}
-
 void ButtonLook::Dress() {
   const Outfit& outfit = button_->IsInteractable() ? OutfitOf(face_.Style) : kDisabled;
   ground_->Picture = BoxSprite(content_->Size(), kControlRadius, outfit.Ground);

@@ -31,7 +31,6 @@ class ButtonLook final : public Component {
   // Each costs nothing when there is no change.
   void SetStyle(ButtonStyle style);
   void SetLabel(std::string_view label);
-  void SetIcon(std::string_view icon);
 
  private:
   void Dress();

@@ -13,24 +13,15 @@ constexpr float kKnobRadius = 12;
 constexpr ShapeStyle kOffGround{kWell, kBrass.WithAlpha(0.8f)};
 constexpr ShapeStyle kOnGround{kBrassFill};
 
-Toggle& AddToggle(Node& node, Sprite off, Sprite on) {
-  node.Add<Image>(std::move(off));
-  Toggle& toggle = node.Add<Toggle>();
-  toggle.Mark = node.AddChild("Mark");
-  toggle.Mark->Add<Image>(std::move(on));
-  return toggle;
-}
-
 }  // namespace
 
-Toggle& AddCheckBox(Node& parent, std::string name, const Rect& place) {
-  return AddToggle(parent.AddChild(std::move(name), place), CheckBoxSprite(SwitchPosition::Off),
-                   CheckBoxSprite(SwitchPosition::On));
-}
-
 Toggle& AddSwitch(Node& parent, std::string name, const Rect& place) {
-  return AddToggle(parent.AddChild(std::move(name), place), SwitchSprite(SwitchPosition::Off),
-                   SwitchSprite(SwitchPosition::On));
+  Node& node = parent.AddChild(std::move(name), place);
+  node.Add<Image>(SwitchSprite(SwitchPosition::Off));
+  Toggle& toggle = node.Add<Toggle>();
+  toggle.Mark = node.AddChild("Mark");
+  toggle.Mark->Add<Image>(SwitchSprite(SwitchPosition::On));
+  return toggle;
 }
 
 Sprite CheckBoxSprite(SwitchPosition position) {

@@ -10,7 +10,6 @@ namespace baize {
 inline constexpr Vec2 kCheckBoxSize{36, 36};
 inline constexpr Vec2 kSwitchSize{66, 36};
 
-Toggle& AddCheckBox(Node& parent, std::string name, const Rect& place);
 Toggle& AddSwitch(Node& parent, std::string name, const Rect& place);
 
 // For a button or a row that shows one of the two without being it.

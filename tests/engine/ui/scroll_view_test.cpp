@@ -60,7 +60,7 @@ TEST_F(ScrollViewTest, TheThumbFollowsThePointer) {
 
 TEST_F(ScrollViewTest, ComesBackWhenTheContentShrinks) {
   view->ScrollTo(700);
-  view->Content->DestroyChildren();
+  for (const auto& row : view->Content->Children()) row->Destroy();
   RunFrames(2);
   EXPECT_EQ(view->Offset(), 0);
   EXPECT_FALSE(view->Thumb->IsActiveAndEnabled());
