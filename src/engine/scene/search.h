@@ -2,6 +2,8 @@
 #pragma once
 
 #include <string_view>
+#include <typeinfo>
+#include <utility>
 #include <vector>
 
 #include "engine/engine.h"
@@ -19,15 +21,28 @@ class ComponentIndex {
  public:
   const std::vector<T*>& All() {
     Stage& stage = AppState<Stage>();
-    if (std::exchange(generation_, stage.Generation()) != stage.Generation()) {
-      components_ = stage.Root().GetAllInChildren<T>(Search::IncludeInactive);
+    if (std::exchange(generation_, stage.Generation()) == stage.Generation()) return components_;
+    components_.clear();
+    types_.clear();
+    for (Component* component : stage.AllComponents()) {
+      if (IsMatch(*component)) components_.push_back(dynamic_cast<T*>(component));
     }
     return components_;
   }
 
  private:
+  // A scene has thousands of components of a few dozen types, and a cast that fails is slow.
+  bool IsMatch(const Component& component) {
+    const std::type_info* type = &typeid(component);
+    for (const auto& [known, matches] : types_) {
+      if (known == type) return matches;
+    }
+    return types_.emplace_back(type, dynamic_cast<const T*>(&component) != nullptr).second;
+  }
+
   std::uint64_t generation_ = 0;
   std::vector<T*> components_;
+  std::vector<std::pair<const std::type_info*, bool>> types_;
 };
 
 template <typename T>

@@ -2,6 +2,13 @@
 
 namespace baize {
 
+const std::vector<Component*>& Stage::AllComponents() {
+  if (std::exchange(listed_generation_, generation_) != generation_) {
+    listed_ = root_.AllComponents(Search::IncludeInactive);
+  }
+  return listed_;
+}
+
 void Stage::Admit(Component& component) {
   ++generation_;
   asleep_.emplace_back(component);

@@ -15,6 +15,8 @@ class Stage {
 
   // Changes whenever a component comes or goes.
   std::uint64_t Generation() const { return generation_; }
+  // In the order that the tree had when they were first asked for in this generation.
+  const std::vector<Component*>& AllComponents();
 
   void Admit(Component& component);
   void NoteActivation() { may_start_ = true; }
@@ -42,6 +44,8 @@ class Stage {
 
   Node root_{""};
   std::uint64_t generation_ = 1;
+  std::vector<Component*> listed_;
+  std::uint64_t listed_generation_ = 0;
   std::vector<Ref<Component>> asleep_;
   std::vector<Ref<Component>> unstarted_;
   bool may_start_ = false;
