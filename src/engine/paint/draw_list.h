@@ -36,6 +36,8 @@ struct DrawItem {
 
   // The scale to rasterise at. It is that of the transform, but stays put while a tween changes the transform.
   Vec2 RasterScale{1, 1};
+  // A scale to have a raster ready for, because it is going to be the raster scale.
+  std::optional<Vec2> ComingScale;
   // On the canvas.
   std::optional<Rect> Clip;
 

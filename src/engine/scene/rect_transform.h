@@ -22,6 +22,8 @@ struct RectTransform {
   float Rotation = 0;
   // Whoever animates Scale sets this meanwhile, so that pictures are rasterised for it once and not for every step.
   std::optional<Vec2> RasterScale;
+  // A scale that is going to be tweened to. Its pictures are rasterised beforehand, so that the motion starts smoothly.
+  std::optional<Vec2> ComingScale;
 
   // Takes the place as a design gives it: from the parent's top left corner, with y pointing down.
   void Place(const Rect& place);

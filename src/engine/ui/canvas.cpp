@@ -22,8 +22,14 @@ DrawState Enter(const Node& node, const DrawState& parent) {
   DrawState state = parent;
   state.ToWorld = parent.ToWorld * node.TransformIn(parent.LocalRect);
   state.LocalRect = node.RectIn(parent.LocalRect);
-  const Vec2 scale = node.RasterScale.value_or(node.Scale);
-  state.RasterScale = parent.RasterScale * Vec2{std::abs(scale.X), std::abs(scale.Y)};
+  const Vec2 signed_scale = node.RasterScale.value_or(node.Scale);
+  const Vec2 scale{std::abs(signed_scale.X), std::abs(signed_scale.Y)};
+  state.RasterScale = parent.RasterScale * scale;
+  if (node.ComingScale) {
+    state.ComingScale = parent.RasterScale * *node.ComingScale;
+  } else if (parent.ComingScale) {
+    state.ComingScale = *parent.ComingScale * scale;
+  }
   ForEachVisual(node, [&](const Visual& visual) { visual.Affect(state); });
   return state;
 }

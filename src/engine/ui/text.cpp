@@ -5,6 +5,7 @@ namespace {
 
 // Letters keep their proportions in a node that is scaled more in width than in height, or less.
 DrawState WithoutStretch(DrawState state, Align alignment) {
+  if (state.ComingScale) state.ComingScale->X = state.ComingScale->Y;
   if (state.RasterScale.X == state.RasterScale.Y) return state;
   const Rect& box = state.LocalRect;
   const float fixed_x = alignment == Align::Left ? box.X : alignment == Align::Right ? box.Max().X : box.Center().X;

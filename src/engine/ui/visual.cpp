@@ -15,6 +15,7 @@ DrawItem DrawState::MakeItem(const Rect& rect, Color tint) const {
   item.Size = rect.Size();
   item.Tint = tint.WithAlpha(tint.A * Alpha);
   item.RasterScale = RasterScale;
+  item.ComingScale = ComingScale;
   if (Clip) item.Clip = kWorldToCanvas.MapBounds(*Clip);
   return item;
 }

@@ -14,6 +14,7 @@ struct DrawState {
   Affine ToWorld;
   Rect LocalRect;
   Vec2 RasterScale{1, 1};
+  std::optional<Vec2> ComingScale;
   float Alpha = 1;
   bool TakesPointer = true;
   // In world space.

@@ -45,6 +45,8 @@ Sprite RingsBaseSprite() {
 Sprite RingSprite(int ring) {
   const Band& band = kBands[ring];
   Svg svg = Svg::Centered({2 * band.Outer + 4, 2 * band.Outer + 4});
+  // Nothing is to show through where the sectors meet.
+  svg.Draw(RingShape(band.Inner, band.Outer), {band.Ground});
   for (int digit = 0; digit < 10; ++digit) {
     svg.Turned(kRingDigitDegrees * static_cast<float>(digit), [&] {
       svg.Draw(TopSector(band.Inner, band.Outer), {digit % 2 ? band.Alternate : band.Ground, kBrassLine, 1});

@@ -179,6 +179,8 @@ const Sprite& RouletteBowlSprite() {
 const Sprite& RouletteRotorSprite() {
   static const Sprite sprite = [] {
     Svg svg = RoundSvg(kRotorRadius, 3);
+    // Nothing is to show through where the pockets meet.
+    svg.Draw(CircleShape({}, kRotorRadius), {kEbony});
     DrawPockets(svg);
     DrawCone(svg);
     DrawTurret(svg);

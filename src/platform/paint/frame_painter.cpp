@@ -1,9 +1,12 @@
 #include "platform/paint/frame_painter.h"
 
-#include <QPainter>
+#include <QDeadlineTimer>
 #include <algorithm>
+#include <chrono>
 
+#include "platform/paint/compositor.h"
 #include "platform/paint/frame_diff.h"
+#include "platform/paint/overlap.h"
 
 namespace baize {
 namespace {
@@ -11,10 +14,14 @@ namespace {
 // Damage this close together is cheaper to repaint as one rectangle.
 constexpr int kMergeDistance = 8;
 
+// A frame that changes more of the canvas than this is part of a motion, which nothing is to hold up.
+constexpr double kCalmShare = 0.05;
+constexpr std::chrono::milliseconds kLookAheadTime(2);
+
 // Room for a table and the lobby, whatever the size of the window.
 std::size_t CacheBudget(const QRect& viewport) {
-  constexpr std::size_t kFrames = 5;
-  constexpr std::size_t kSpareBytes = 4 << 20;
+  constexpr std::size_t kFrames = 6;
+  constexpr std::size_t kSpareBytes = 2 << 20;
   return kFrames * sizeof(QRgb) * viewport.width() * viewport.height() + kSpareBytes;
 }
 
@@ -50,21 +57,38 @@ void FramePainter::SetFrame(const DrawList& frame) {
   for (const Placement& gone : placements_) AddDamage(gone.Bounds());
   placements_ = std::move(placements);
   frame_ = frame;
-  SpreadDamageOverIndivisibleItems();
+  changed_ = DamagedPixels();
   cache_.Trim(CacheBudget(viewport_));
+}
+
+std::int64_t FramePainter::DamagedPixels() const {
+  std::int64_t pixels = 0;
+  for (const QRect& area : damage_) pixels += area.width() * area.height();
+  return pixels;
 }
 
 void FramePainter::Repaint(QImage& surface) {
   if (damage_.empty()) return;
-  QPainter painter(&surface);
-  for (const QRect& area : damage_) PaintArea(painter, surface, area);
+  Compositor compositor(surface);
+  for (const QRect& area : damage_) compositor.Paint(placements_, area);
   damage_.clear();
+}
+
+void FramePainter::LookAhead() {
+  if (std::exchange(changed_, 0) > kCalmShare * viewport_.width() * viewport_.height()) return;
+  const QDeadlineTimer deadline(kLookAheadTime, Qt::PreciseTimer);
+  for (std::size_t i = 0; i < frame_.size(); ++i) {
+    if (!frame_[i].ComingScale || placements_[i].IsPrepared()) continue;
+    placements_[i].Prepare(frame_[i], viewport_, cache_);
+    cache_.Trim(CacheBudget(viewport_));
+    if (deadline.hasExpired()) return;
+  }
 }
 
 void FramePainter::AddDamage(QRect area) {
   if (area.isEmpty()) return;
   const auto is_near = [&](const QRect& other) {
-    return other.intersects(area.adjusted(-kMergeDistance, -kMergeDistance, kMergeDistance, kMergeDistance));
+    return Overlap(other, area.adjusted(-kMergeDistance, -kMergeDistance, kMergeDistance, kMergeDistance));
   };
   for (auto other = damage_.begin(); (other = std::ranges::find_if(damage_, is_near)) != damage_.end();) {
     if (other->contains(area)) return;
@@ -72,33 +96,6 @@ void FramePainter::AddDamage(QRect area) {
     damage_.erase(other);
   }
   damage_.push_back(area);
-}
-
-void FramePainter::SpreadDamageOverIndivisibleItems() {
-  for (bool spread = true; spread;) {
-    spread = false;
-    for (const Placement& placement : placements_) {
-      if (!placement.IsIndivisible()) continue;
-      const QRect& bounds = placement.Bounds();
-      const auto cuts = [&](const QRect& area) { return area.intersects(bounds) && !area.contains(bounds); };
-      if (std::ranges::none_of(damage_, cuts)) continue;
-      AddDamage(bounds);
-      spread = true;
-    }
-  }
-}
-
-void FramePainter::PaintArea(QPainter& painter, QImage& surface, const QRect& area) const {
-  const auto cover =
-      std::find_if(placements_.rbegin(), placements_.rend(), [&](const Placement& item) { return item.Hides(area); });
-  const bool covered = cover != placements_.rend();
-  if (!covered) {
-    painter.setOpacity(1);
-    painter.fillRect(area, Qt::black);
-  }
-  for (auto item = covered ? cover.base() - 1 : placements_.begin(); item != placements_.end(); ++item) {
-    if (item->Bounds().intersects(area)) item->Paint(painter, surface, area);
-  }
 }
 
 }  // namespace baize

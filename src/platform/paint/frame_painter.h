@@ -3,6 +3,7 @@
 
 #include <QImage>
 #include <QRect>
+#include <cstdint>
 #include <span>
 #include <vector>
 
@@ -25,13 +26,14 @@ class FramePainter {
 
   // What Repaint will paint. No two rectangles overlap.
   std::span<const QRect> Damage() const { return damage_; }
+  std::int64_t DamagedPixels() const;
   // The surface must still hold what was painted on it last.
   void Repaint(QImage& surface);
+  // Rasterises a few of the items for their coming scale, unless the frame had enough to do. No pixel depends on it.
+  void LookAhead();
 
  private:
   void AddDamage(QRect area);
-  void SpreadDamageOverIndivisibleItems();
-  void PaintArea(QPainter& painter, QImage& surface, const QRect& area) const;
 
   RasterCache& cache_;
   QRect viewport_;
@@ -39,6 +41,8 @@ class FramePainter {
   // One for each item of the frame.
   std::vector<Placement> placements_;
   std::vector<QRect> damage_;
+  // How many pixels the frame changed.
+  std::int64_t changed_ = 0;
 };
 
 }  // namespace baize

@@ -15,9 +15,9 @@ class ImageSurface : public HeadlessSurface {
 
   std::int64_t Present(const DrawList& frame) override {
     painter_.SetFrame(frame);
-    std::int64_t pixels = 0;
-    for (const QRect& area : painter_.Damage()) pixels += area.width() * area.height();
+    const std::int64_t pixels = painter_.DamagedPixels();
     painter_.Repaint(image_);
+    painter_.LookAhead();
     return pixels;
   }
 

@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/paint/resample.h"
-
 namespace baize {
 namespace {
 
@@ -54,6 +52,14 @@ int HalvingsFor(Vec2 shown_scale, Vec2 raster_scale) {
   return halvings;
 }
 
+// A wheel takes no more room turned than upright, though its square image does.
+Rect BoundsOf(const Raster& raster, const Affine& map) {
+  const Rect image{0, 0, static_cast<float>(raster.Image.width()), static_cast<float>(raster.Image.height())};
+  const Vec2 stretch{std::hypot(map.AxisX.X, map.AxisY.X), std::hypot(map.AxisX.Y, map.AxisY.Y)};
+  const float diameter = 2 * (raster.Cover.Radius() + Raster::kMargin);
+  return map.MapBounds(image).Intersection(Rect::Around(map.MapPoint(image.Center()), stretch * diameter));
+}
+
 bool ShowsAnything(const DrawItem& item) {
   const Affine& map = item.Transform;
   const Vec2 sum = map.AxisX + map.AxisY + map.Origin + item.Size + item.RasterScale;
@@ -63,7 +69,7 @@ bool ShowsAnything(const DrawItem& item) {
 
 }  // namespace
 
-Placement::Placement(const DrawItem& item, const QRect& viewport, RasterCache& cache) {
+Placement::Placement(const DrawItem& item, const QRect& viewport, RasterCache& cache, Need need) {
   if (!ShowsAnything(item)) return;
   const Vec2 scale{viewport.width() / kCanvasSize.X, viewport.height() / kCanvasSize.Y};
   const Affine canvas =
@@ -72,29 +78,26 @@ Placement::Placement(const DrawItem& item, const QRect& viewport, RasterCache& c
   if (clip.isEmpty()) return;
 
   opacity_ = Byte(item.Tint.A) / 255.0f;
-  if (item.Text || item.Picture) {
-    PlaceRaster(item, canvas * item.Transform, scale, cache);
+  const Affine to_surface = canvas * item.Transform;
+  if (item.Text || item.Picture || !IsUpright(to_surface)) {
+    PlaceRaster(item, to_surface, scale, cache, need);
   } else {
-    PlaceRectangle(item, canvas * item.Transform);
+    PlaceRectangle(item, to_surface);
   }
   bounds_ = bounds_.isEmpty() ? QRect() : bounds_ & clip & viewport;
-  opaque_ = !resampled_ && opacity_ == 1 && (!raster_ || raster_->Opaque);
 }
 
 void Placement::PlaceRectangle(const DrawItem& item, const Affine& to_surface) {
   color_ = TintedPixel(qRgb(255, 255, 255), TintOf(item), VeilOf(item));
-  if (IsUpright(to_surface)) {
-    bounds_ = Snapped(EvenedOut(to_surface.MapBounds({0, 0, item.Size.X, item.Size.Y})));
-  } else {
-    Resample(to_surface * Affine::FromPose({}, 0, item.Size), QRectF(0, 0, 1, 1));
-  }
+  bounds_ = Snapped(EvenedOut(to_surface.MapBounds({0, 0, item.Size.X, item.Size.Y})));
 }
 
-void Placement::PlaceRaster(const DrawItem& item, const Affine& to_surface, Vec2 surface_scale, RasterCache& cache) {
+void Placement::PlaceRaster(const DrawItem& item, const Affine& to_surface, Vec2 surface_scale, RasterCache& cache,
+                            Need need) {
   const Vec2 scale = Vec2{std::abs(item.RasterScale.X), std::abs(item.RasterScale.Y)} * surface_scale;
   if (scale.X < kTolerance || scale.Y < kTolerance) return;
   const Vec2 pixels = item.Text ? scale : Vec2{WholePixels(item.Size.X * scale.X), WholePixels(item.Size.Y * scale.Y)};
-  raster_ = cache.Get(item, {pixels, HalvingsFor(to_surface.Scale(), scale), TintOf(item), VeilOf(item)});
+  raster_ = cache.Get(item, {pixels, HalvingsFor(to_surface.Scale(), scale), TintOf(item), VeilOf(item)}, need);
   if (raster_->Image.isNull()) return;
 
   if (IsAtScale(to_surface, scale)) {
@@ -105,45 +108,33 @@ void Placement::PlaceRaster(const DrawItem& item, const Affine& to_surface, Vec2
   const Vec2 units = (item.Text ? Vec2{1, 1} : item.Size) * static_cast<float>(1 / raster_->Density);
   const Vec2 units_per_pixel{units.X / pixels.X, units.Y / pixels.Y};
   const Vec2 origin{static_cast<float>(raster_->Origin.x()), static_cast<float>(raster_->Origin.y())};
-  Resample(to_surface * Affine::FromPose(origin * units_per_pixel * -1, 0, units_per_pixel), raster_->Image.rect());
+  const Affine from_raster = to_surface * Affine::FromPose(origin * units_per_pixel * -1, 0, units_per_pixel);
+  if (from_raster.IsFlat()) return;
+  sampler_.emplace(from_raster);
+  bounds_ = Snapped(BoundsOf(*raster_, from_raster));
 }
 
-void Placement::Resample(const Affine& to_surface, const QRectF& shape) {
-  resampled_ = true;
-  const auto& [x, y, origin] = to_surface;
-  transform_ = QTransform(x.X, x.Y, y.X, y.Y, origin.X, origin.Y);
-  const QRectF reach(-kFarthest, -kFarthest, 2 * kFarthest, 2 * kFarthest);
-  bounds_ = (transform_.mapRect(shape) & reach).toAlignedRect();
+Coverage Placement::CoverageOf(const QRect& area) const {
+  const Coverage coverage =
+      raster_ ? raster_->Cover.Of(sampler_ ? sampler_->SourceOf(area) : area.translated(-corner_)) : Coverage::Opaque;
+  return coverage == Coverage::Opaque && opacity_ < 1 ? Coverage::Mixed : coverage;
 }
 
-void Placement::Paint(QPainter& painter, QImage& surface, const QRect& area) const {
-  painter.setOpacity(opacity_);
-  const QRect part = bounds_ & area;
-  if (resampled_ && raster_ && CanResampleOnto(surface)) {
-    ResampleOnto(surface, part, raster_->Image, transform_, opacity_);
-  } else if (resampled_) {
-    PaintTransformed(painter, part);
+void Placement::Paint(QPainter& painter, const QRect& area, QImage& scratch) const {
+  if (painter.opacity() != opacity_) painter.setOpacity(opacity_);
+  if (sampler_) {
+    sampler_->Sample(raster_->Image, area, scratch);
+    painter.drawImage(area.topLeft(), scratch, QRect(QPoint(), area.size()));
   } else if (raster_) {
-    painter.drawImage(part.topLeft(), raster_->Image, part.translated(-corner_));
+    painter.drawImage(area.topLeft(), raster_->Image, area.translated(-corner_));
   } else {
-    painter.fillRect(part, QColor(color_));
+    painter.fillRect(area, QColor(color_));
   }
 }
 
-void Placement::PaintTransformed(QPainter& painter, const QRect& part) const {
-  painter.setClipRect(part);
-  painter.setTransform(transform_);
-  // A raster's clear margin smooths its edges at no cost.
-  const QPainter::RenderHint smoothing = raster_ ? QPainter::SmoothPixmapTransform : QPainter::Antialiasing;
-  painter.setRenderHint(smoothing);
-  if (raster_) {
-    painter.drawImage(QPointF(), raster_->Image);
-  } else {
-    painter.fillRect(QRectF(0, 0, 1, 1), QColor(color_));
-  }
-  painter.setRenderHint(smoothing, false);
-  painter.resetTransform();
-  painter.setClipping(false);
+void Placement::Prepare(DrawItem item, const QRect& viewport, RasterCache& cache) {
+  item.RasterScale = item.ComingScale.value();
+  coming_raster_ = Placement(item, viewport, cache, Need::Later).raster_;
 }
 
 }  // namespace baize

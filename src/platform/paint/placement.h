@@ -3,11 +3,12 @@
 
 #include <QPainter>
 #include <QRect>
-#include <QTransform>
 #include <memory>
+#include <optional>
 
 #include "engine/paint/draw_list.h"
 #include "platform/paint/raster_cache.h"
+#include "platform/paint/sampler.h"
 
 namespace baize {
 
@@ -16,34 +17,32 @@ class Placement {
   // Shows nothing.
   Placement() = default;
   // The viewport is the part of the surface that the canvas fills.
-  Placement(const DrawItem& item, const QRect& viewport, RasterCache& cache);
+  Placement(const DrawItem& item, const QRect& viewport, RasterCache& cache, Need need = Need::Now);
 
   // Every pixel that it may touch.
   const QRect& Bounds() const { return bounds_; }
-  // Qt rounds the edges of a turned rectangle differently under different clips, so one is only ever painted whole.
-  bool IsIndivisible() const { return resampled_ && !raster_; }
-  bool Hides(const QRect& area) const { return opaque_ && bounds_.contains(area); }
 
-  // The painter is open on the surface.
-  void Paint(QPainter& painter, QImage& surface, const QRect& area) const;
+  // The area lies within the bounds. The scratch image is at least as large, and is overwritten.
+  Coverage CoverageOf(const QRect& area) const;
+  void Paint(QPainter& painter, const QRect& area, QImage& scratch) const;
+
+  // Makes the raster for the item's coming scale, and keeps it in the cache for as long as the item stays as it is.
+  void Prepare(DrawItem item, const QRect& viewport, RasterCache& cache);
+  bool IsPrepared() const { return coming_raster_.has_value(); }
 
  private:
   void PlaceRectangle(const DrawItem& item, const Affine& to_surface);
-  void PlaceRaster(const DrawItem& item, const Affine& to_surface, Vec2 surface_scale, RasterCache& cache);
-  void Resample(const Affine& to_surface, const QRectF& shape);
-  void PaintTransformed(QPainter& painter, const QRect& part) const;
+  void PlaceRaster(const DrawItem& item, const Affine& to_surface, Vec2 surface_scale, RasterCache& cache, Need need);
 
-  // None for a plain rectangle.
+  // None for a plain, upright rectangle.
   std::shared_ptr<const Raster> raster_;
+  std::optional<std::shared_ptr<const Raster>> coming_raster_;
   QRgb color_ = 0;
   float opacity_ = 1;
   QRect bounds_;
-  // Where the raster's first pixel lands, unless it is resampled.
+  // Where the raster's first pixel lands, unless it is turned or scaled and so needs a sampler.
   QPoint corner_;
-  // From the raster's pixels, or from a plain rectangle's unit square, when it is resampled.
-  QTransform transform_;
-  bool resampled_ = false;
-  bool opaque_ = false;
+  std::optional<Sampler> sampler_;
 };
 
 }  // namespace baize

@@ -1,9 +1,10 @@
 #include "platform/paint/raster.h"
 
 #include <QPainter>
+#include <QSemaphore>
 #include <QSvgRenderer>
-#include <algorithm>
-#include <cmath>
+#include <QThreadPool>
+#include <functional>
 
 namespace baize {
 namespace {
@@ -23,12 +24,32 @@ Raster Blank(const QRect& extent) {
 const QRgb* Row(const QImage& image, int y) { return reinterpret_cast<const QRgb*>(image.constScanLine(y)); }
 QRgb* WritableRow(QImage& image, int y) { return reinterpret_cast<QRgb*>(image.scanLine(y)); }
 
-bool IsOpaque(const QImage& image, const QRect& area) {
-  for (int y = area.top(); y <= area.bottom(); ++y) {
-    const QRgb* row = Row(image, y) + area.left();
-    if (!std::all_of(row, row + area.width(), [](QRgb pixel) { return qAlpha(pixel) == 255; })) return false;
-  }
-  return true;
+Raster Surveyed(Raster raster) {
+  raster.Cover = CoverageMap(raster.Image, raster.Inner());
+  return raster;
+}
+
+// Qt 6.4 shares out every few dozen rows of a fill among the threads of its pool and waits for them, which takes many
+// times as long as the fill, above all on a busy machine. It leaves that be when it is called from the pool.
+void RunUndivided(const std::function<void()>& painting) {
+  QThreadPool& pool = *QThreadPool::globalInstance();
+  // Each thread would load the fonts for itself.
+  pool.setMaxThreadCount(1);
+  QSemaphore done;
+  pool.start([&] {
+    painting();
+    done.release();
+  });
+  done.acquire();
+}
+
+void DrawSprite(const Sprite& sprite, const QRectF& view, Raster& raster) {
+  QPainter painter(&raster.Image);
+  if (!sprite) return painter.fillRect(raster.Inner(), Qt::white);
+  QSvgRenderer document(QByteArray::fromStdString(sprite.Svg()));
+  if (!document.isValid()) qWarning("The picture \"%s\" is not valid SVG", sprite.Name().c_str());
+  painter.setClipRect(raster.Inner());
+  document.render(&painter, view.translated(raster.Origin));
 }
 
 // Works on two channels at a time, each with room to carry.
@@ -48,15 +69,8 @@ Raster RasteriseSprite(const Sprite& sprite, QSize size) {
   const QRectF view = QRectF(QPointF(), size).adjusted(-bleed_x, -bleed_y, bleed_x, bleed_y);
   Raster raster = Blank(view.toAlignedRect());
   if (raster.Image.isNull()) return raster;
-
-  QSvgRenderer document(QByteArray::fromStdString(sprite.Svg()));
-  if (!document.isValid()) qWarning("The picture \"%s\" is not valid SVG", sprite.Name().c_str());
-  QPainter painter(&raster.Image);
-  painter.setClipRect(raster.Inner());
-  document.render(&painter, view.translated(raster.Origin));
-  painter.end();
-  raster.Opaque = IsOpaque(raster.Image, raster.Inner());
-  return raster;
+  RunUndivided([&] { DrawSprite(sprite, view, raster); });
+  return Surveyed(std::move(raster));
 }
 
 Raster RasteriseOutline(const QPainterPath& outline) {
@@ -67,7 +81,19 @@ Raster RasteriseOutline(const QPainterPath& outline) {
   painter.translate(raster.Origin);
   painter.fillPath(outline, Qt::white);
   painter.end();
-  return raster;
+  return Surveyed(std::move(raster));
+}
+
+Raster Assembled(std::span<const RasterPart> parts) {
+  const auto corner_of = [](const RasterPart& part) { return part.Place - part.Pixels->Origin.toPoint(); };
+  QRect extent;
+  for (const RasterPart& part : parts) extent |= part.Pixels->Inner().translated(corner_of(part));
+  Raster whole = Blank(extent);
+  if (whole.Image.isNull()) return whole;
+  QPainter painter(&whole.Image);
+  for (const RasterPart& part : parts) painter.drawImage(whole.Origin + corner_of(part), part.Pixels->Image);
+  painter.end();
+  return Surveyed(std::move(whole));
 }
 
 Raster Halved(const Raster& source) {
@@ -86,7 +112,7 @@ Raster Halved(const Raster& source) {
   }
   half.Origin += (source.Origin - inner.topLeft()) / 2;
   half.Density = source.Density / 2;
-  return half;
+  return Surveyed(std::move(half));
 }
 
 QRgb TintedPixel(QRgb premultiplied, QRgb tint, QRgb veil) {

@@ -3,9 +3,10 @@
 
 #include <QImage>
 #include <QPainterPath>
-#include <QTransform>
+#include <span>
 
 #include "engine/paint/sprite.h"
+#include "platform/paint/coverage_map.h"
 
 namespace baize {
 
@@ -21,14 +22,20 @@ struct Raster {
   QPointF Origin;
   // The image's pixels for each pixel that was asked for: less than 1 once it has been halved.
   double Density = 1;
-  // Nothing shows through the inner rectangle.
-  bool Opaque = false;
+  CoverageMap Cover;
 };
 
-// The size is that of the sprite's rectangle; the bleed comes on top.
+struct RasterPart {
+  const Raster* Pixels = nullptr;
+  // Of its origin, in pixels from the origin of the whole.
+  QPoint Place;
+};
+
+// The size is that of the sprite's rectangle; the bleed comes on top. No sprite gives a white rectangle.
 Raster RasteriseSprite(const Sprite& sprite, QSize size);
 // In white. The outline is in pixels.
 Raster RasteriseOutline(const QPainterPath& outline);
+Raster Assembled(std::span<const RasterPart> parts);
 
 Raster Halved(const Raster& source);
 // Multiplies by the tint, whose alpha plays no part, and lays the veil over the result.

@@ -17,18 +17,19 @@ std::size_t RasterCache::KeyHash::operator()(const Key& key) const {
   return qHashMulti(0, key.Source, key.Type.Size, style.Pixels.X, style.Pixels.Y, style.Tint, style.Veil);
 }
 
-std::shared_ptr<const Raster> RasterCache::Get(const DrawItem& item, const RasterStyle& style) {
+std::shared_ptr<const Raster> RasterCache::Get(const DrawItem& item, const RasterStyle& style, Need need) {
   const Key key = item.Text
                       ? Key{std::hash<std::string>{}(item.Text->Content), item.Text->Content, item.Text->Type, style}
                       : Key{.Source = item.Picture.Fingerprint(), .Style = style};
   if (const auto known = index_.find(key); known != index_.end()) {
-    entries_.splice(entries_.end(), entries_, known->second);
-  } else {
-    entries_.push_back(Make(item, key));
-    index_.emplace(key, std::prev(entries_.end()));
-    bytes_ += BytesOf(*entries_.back().Pixels);
+    if (need == Need::Now) entries_.splice(entries_.end(), entries_, known->second);
+    return known->second->Pixels;
   }
-  return entries_.back().Pixels;
+  Entry made = Make(item, key, need);
+  const auto entry = entries_.insert(need == Need::Now ? entries_.end() : entries_.begin(), std::move(made));
+  index_.emplace(key, entry);
+  bytes_ += BytesOf(*entry->Pixels);
+  return entry->Pixels;
 }
 
 void RasterCache::Trim(std::size_t budget_bytes) {
@@ -43,14 +44,14 @@ void RasterCache::Trim(std::size_t budget_bytes) {
   }
 }
 
-RasterCache::Entry RasterCache::Make(const DrawItem& item, const Key& key) {
+RasterCache::Entry RasterCache::Make(const DrawItem& item, const Key& key, Need need) {
   const RasterStyle& style = key.Style;
   if (style.Tint != RasterStyle::kNoTint || style.Veil != 0) {
-    const auto plain = Get(item, {style.Pixels, style.Halvings});
+    const auto plain = Get(item, {style.Pixels, style.Halvings}, need);
     return {key, std::make_shared<Raster>(Tinted(*plain, style.Tint, style.Veil)), plain};
   }
   if (style.Halvings > 0) {
-    const auto larger = Get(item, {style.Pixels, style.Halvings - 1});
+    const auto larger = Get(item, {style.Pixels, style.Halvings - 1}, need);
     return {key, std::make_shared<Raster>(Halved(*larger)), larger};
   }
   return {key, std::make_shared<Raster>(Rasterise(item, style.Pixels))};
@@ -59,8 +60,7 @@ RasterCache::Entry RasterCache::Make(const DrawItem& item, const Key& key) {
 Raster RasterCache::Rasterise(const DrawItem& item, Vec2 pixels) {
   ++rasterised_;
   if (!item.Text) return RasteriseSprite(item.Picture, QSize(qRound(pixels.X), qRound(pixels.Y)));
-  const QPainterPath outline = typesetter_.Outline(item.Text->Content, item.Text->Type);
-  return RasteriseOutline(QTransform::fromScale(pixels.X, pixels.Y).map(outline));
+  return texts_.Rasterise(*item.Text, pixels);
 }
 
 }  // namespace baize

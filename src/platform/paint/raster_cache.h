@@ -10,7 +10,7 @@
 
 #include "engine/paint/draw_list.h"
 #include "platform/paint/raster.h"
-#include "platform/paint/typesetter.h"
+#include "platform/paint/text_rasteriser.h"
 
 namespace baize {
 
@@ -27,11 +27,14 @@ struct RasterStyle {
   bool operator==(const RasterStyle&) const = default;
 };
 
+// What has been made ahead and not been shown is the first to be dropped.
+enum class Need { Now, Later };
+
 class RasterCache {
  public:
-  explicit RasterCache(Typesetter& typesetter) : typesetter_(typesetter) {}
+  explicit RasterCache(Typesetter& typesetter) : texts_(typesetter) {}
 
-  std::shared_ptr<const Raster> Get(const DrawItem& item, const RasterStyle& style);
+  std::shared_ptr<const Raster> Get(const DrawItem& item, const RasterStyle& style, Need need);
   void Trim(std::size_t budget_bytes);
 
   std::size_t Bytes() const { return bytes_; }
@@ -58,10 +61,10 @@ class RasterCache {
     std::shared_ptr<const Raster> Source;
   };
 
-  Entry Make(const DrawItem& item, const Key& key);
+  Entry Make(const DrawItem& item, const Key& key, Need need);
   Raster Rasterise(const DrawItem& item, Vec2 pixels);
 
-  Typesetter& typesetter_;
+  TextRasteriser texts_;
   // The most recently used comes last.
   std::list<Entry> entries_;
   std::unordered_map<Key, std::list<Entry>::iterator, KeyHash> index_;

@@ -34,16 +34,15 @@ float Typesetter::CapHeight(const Font& font) {
   return static_cast<float>(FaceOf(font).Raw.capHeight() * font.Size / kReferenceSize);
 }
 
-QPainterPath Typesetter::Outline(std::string_view text, const Font& font) {
+std::vector<SetGlyph> Typesetter::Set(std::string_view text, const Font& font) {
   const double scale = font.Size / kReferenceSize;
-  QPainterPath outline;
-  outline.setFillRule(Qt::WindingFill);
+  std::vector<SetGlyph> glyphs;
   double tracking = 0;
   for (const Glyph& glyph : LineOf(text, font).Glyphs) {
-    outline.addPath(QTransform(scale, 0, 0, scale, glyph.X * scale + tracking, glyph.Y * scale).map(OutlineOf(glyph)));
+    glyphs.push_back({&OutlineOf(glyph), {glyph.X * scale + tracking, glyph.Y * scale}});
     tracking += font.Tracking;
   }
-  return outline;
+  return glyphs;
 }
 
 Typesetter::Line Typesetter::Shape(std::string_view text, const Face& face) {
@@ -106,9 +105,14 @@ const Typesetter::Line& Typesetter::LineOf(std::string_view text, const Font& fo
 }
 
 const QPainterPath& Typesetter::OutlineOf(const Glyph& glyph) {
-  const std::pair key(glyph.Source, glyph.Index);
-  const auto known = outlines_.constFind(key);
-  return known != outlines_.constEnd() ? *known : *outlines_.insert(key, glyph.Source.pathForGlyph(glyph.Index));
+  std::shared_ptr<const QPainterPath>& known = outlines_[{glyph.Source, glyph.Index}];
+  if (!known) {
+    constexpr double kShrink = 1.0 / kReferenceSize;
+    QPainterPath outline = QTransform::fromScale(kShrink, kShrink).map(glyph.Source.pathForGlyph(glyph.Index));
+    outline.setFillRule(Qt::WindingFill);
+    known = std::make_shared<const QPainterPath>(std::move(outline));
+  }
+  return *known;
 }
 
 }  // namespace baize

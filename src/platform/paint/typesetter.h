@@ -6,6 +6,7 @@
 #include <QPainterPath>
 #include <QRawFont>
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <tuple>
@@ -16,12 +17,18 @@
 
 namespace baize {
 
+struct SetGlyph {
+  // For a font of size 1. The same glyph has the same outline for as long as the typesetter lasts.
+  const QPainterPath* Outline = nullptr;
+  // In canvas units, from the left end of the baseline.
+  QPointF Place;
+};
+
 class Typesetter {
  public:
   float Width(std::string_view text, const Font& font);
   float CapHeight(const Font& font);
-  // In canvas units, with the origin at the left end of the baseline.
-  QPainterPath Outline(std::string_view text, const Font& font);
+  std::vector<SetGlyph> Set(std::string_view text, const Font& font);
 
  private:
   struct Face {
@@ -51,7 +58,7 @@ class Typesetter {
 
   std::map<std::pair<Typeface, int>, Face> faces_;
   std::map<std::tuple<const Face*, Figures, std::string>, Line> lines_;
-  QHash<std::pair<QRawFont, quint32>, QPainterPath> outlines_;
+  QHash<std::pair<QRawFont, quint32>, std::shared_ptr<const QPainterPath>> outlines_;
 };
 
 }  // namespace baize

@@ -16,6 +16,7 @@ void CanvasWindow::Present(const DrawList& frame) {
   if (!changed.isEmpty()) Repaint(changed);
   if (std::exchange(uncovered_, false)) changed = QRect(QPoint(), size());
   if (!changed.isEmpty()) store_.flush(changed);
+  painter_.LookAhead();
 }
 
 bool CanvasWindow::event(QEvent* event) {

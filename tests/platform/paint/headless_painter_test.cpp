@@ -126,6 +126,20 @@ TEST(Painter, TweensRasteriseNothingAndTheCacheStaysBounded) {
   EXPECT_LT(surface->CachedBytes(), 20u << 20);
 }
 
+TEST(Painter, RasterisesForAComingScaleWhileLittleMoves) {
+  DrawItem chip = Picture(kChip, {0, 0, 100, 100});
+  chip.ComingScale = Vec2{3, 3};
+  const auto surface = MakeHeadlessSurface(1170, 540);
+  surface->Present({chip});
+  EXPECT_EQ(surface->Rasterised(), 1) << "a frame that paints everything has no time to spare";
+  EXPECT_EQ(surface->Present({chip}), 0);
+  EXPECT_EQ(surface->Rasterised(), 2);
+
+  chip.RasterScale = *chip.ComingScale;
+  EXPECT_GT(surface->Present({chip}), 0);
+  EXPECT_EQ(surface->Rasterised(), 2);
+}
+
 TEST(Painter, PicturesAreSharpTintedAndKeptOffTheBars) {
   constexpr int kWidth = 1170;
   constexpr int kBar = 30;

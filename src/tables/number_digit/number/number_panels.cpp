@@ -108,11 +108,15 @@ std::vector<Ref<NumberGroupButton>> AddGroupButtons(Node& panel) {
 // Covers the panel while a click is to enlarge it, and lights its edge under the pointer.
 Button& AddFocusButton(Node& panel) {
   Node& cover = panel.AddChild("FocusButton");
+  // It is never seen enlarged.
+  cover.ComingScale = Vec2{1, 1};
   const Sprite edge = BoxSprite(panel.Size(), kPanelRadius, Stroke(kBrassLight, 2.5f));
   Image& image = cover.Add<Image>(edge, kWhite.WithAlpha(0));
   Button& button = cover.Add<Button>();
-  button.StateChanged.Subscribe(image, [&image](ControlState state) {
-    image.Tint.A = state == ControlState::Hovered || state == ControlState::Pressed ? 1 : 0;
+  button.StateChanged.Subscribe(image, [&image, &panel](ControlState state) {
+    // A panel on its way home only passes under the pointer.
+    const bool at_home = panel.Scale == Vec2{1, 1};
+    image.Tint.A = at_home && (state == ControlState::Hovered || state == ControlState::Pressed) ? 1 : 0;
   });
 
   const Text& title = *panel.FindChild("Title")->Get<Text>();

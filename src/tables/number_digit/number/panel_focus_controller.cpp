@@ -17,6 +17,10 @@ void SetActive(const Ref<Node>& node, bool active) {
   if (node) node->SetActive(active);
 }
 
+void Foretell(const Ref<Node>& node, Vec2 scale) {
+  if (node) node->ComingScale = scale;
+}
+
 void Send(const Snapshot& to, float seconds, Ease ease = Ease::OutQuad) {
   if (!to.Target) return;
   Tween::Kill(*to.Target);
@@ -38,6 +42,10 @@ void PanelFocusController::Awake() {
 }
 
 void PanelFocusController::Start() {
+  for (const Ref<Node>& panel : {TwoDigitPanel, ThreeDigitPanel}) Foretell(panel, {FocusScaleX, FocusScaleY});
+  Foretell(OneDigitPanel, {OneDigitScaleX, OneDigitScaleY});
+  if (ZoomTarget) Foretell(ZoomTarget, ZoomTarget->Scale * ZoomScale);
+
   for (const PanelMode mode : kPanels) {
     if (Button* button = FocusButtonOf(mode)) button->Clicked.Subscribe(*this, [this, mode] { Focus(mode); });
   }

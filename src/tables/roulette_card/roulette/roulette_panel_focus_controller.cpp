@@ -17,6 +17,8 @@ void RoulettePanelFocusController::Start() {
   UpdateToggleLabel();
   if (ToggleButton) ToggleButton->Clicked.Subscribe(*this, &RoulettePanelFocusController::ToggleSetting);
   if (Backdrop) SetGraphicAlpha(*Backdrop, 0);
+  ZoomTarget->ComingScale = ZoomTarget->Scale * ZoomScale;
+  WheelObject->ComingScale = CollapsedWheelScale;
   UpdateCollapseButton();
 }
 
