@@ -55,7 +55,7 @@ void VirtualApp::SaveCapture(const std::filesystem::path& file) {
   Canvas::ForceUpdate();
   Canvas::Compose(frame);
   std::filesystem::create_directories(std::filesystem::absolute(file).parent_path());
-  if (!Device.Painter->SavePng(frame, static_cast<int>(kCanvasSize.X), static_cast<int>(kCanvasSize.Y), file)) {
+  if (!Device.Painter.SavePng(frame, static_cast<int>(kCanvasSize.X), static_cast<int>(kCanvasSize.Y), file)) {
     throw std::runtime_error("Cannot write " + file.string());
   }
 }

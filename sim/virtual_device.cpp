@@ -1,13 +1,11 @@
 #include "sim/virtual_device.h"
 
-#include "platform/paint/headless_painter.h"
-
 namespace baize {
 
-VirtualDevice::VirtualDevice(std::uint32_t seed) : Hardware(seed), Painter(MakeHeadlessPainter()) {}
+VirtualDevice::VirtualDevice(std::uint32_t seed) : Hardware(seed) {}
 
 Ports VirtualDevice::AsPorts() {
-  return {Clock, Hardware, Display, Http, Location, Log, *Painter, Secrets, Settings, Sound, WebSockets};
+  return {Clock, Hardware, Display, Http, Location, Log, Painter, Secrets, Settings, Sound, WebSockets};
 }
 
 }  // namespace baize

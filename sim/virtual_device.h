@@ -2,9 +2,7 @@
 #pragma once
 
 #include <cstdint>
-#include <memory>
 
-#include "engine/ports/painter_port.h"
 #include "engine/ports/ports.h"
 #include "sim/ports/virtual_clock.h"
 #include "sim/ports/virtual_display.h"
@@ -12,6 +10,7 @@
 #include "sim/ports/virtual_http.h"
 #include "sim/ports/virtual_location.h"
 #include "sim/ports/virtual_log.h"
+#include "sim/ports/virtual_painter.h"
 #include "sim/ports/virtual_secrets.h"
 #include "sim/ports/virtual_settings.h"
 #include "sim/ports/virtual_sound.h"
@@ -30,7 +29,7 @@ struct VirtualDevice {
   VirtualHttp Http{Clock};
   VirtualLocation Location;
   VirtualLog Log;
-  std::unique_ptr<PainterPort> Painter;
+  VirtualPainter Painter;
   VirtualSecrets Secrets;
   VirtualSettings Settings;
   VirtualSound Sound{Clock};

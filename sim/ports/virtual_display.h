@@ -1,6 +1,7 @@
 // A window that nobody sees. It remembers what was asked of it, and hands over the input that was put in.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <utility>
@@ -28,8 +29,8 @@ class VirtualDisplay : public DisplayPort {
   };
 
   DisplayInfo Screen{.Width = 1920, .Height = 1080, .WorkWidth = 1920, .WorkHeight = 1040};
-  // Off by default, because making frames is most of what a frame costs.
-  bool Showing = false;
+  // Gets every frame. Without one the window counts as hidden, because painting is most of what a frame costs.
+  std::function<void(const DrawList&)> Viewer;
   std::vector<InputEvent> Input;
   std::string Clipboard;
 
@@ -38,15 +39,14 @@ class VirtualDisplay : public DisplayPort {
   std::optional<int> TargetFrameRate;
   bool KeptAwake = false;
   Cursor CursorShape = Cursor::Arrow;
-  DrawList LastFrame;
 
   DisplayInfo Display() const override { return Screen; }
   void SetResolution(int width, int height, WindowMode mode) override { Resolutions.push_back({width, height, mode}); }
   void MoveWindow(int x, int y) override { Moves.push_back({x, y}); }
   void SetTargetFrameRate(int frames_per_second) override { TargetFrameRate = frames_per_second; }
   void KeepScreenAwake() override { KeptAwake = true; }
-  bool IsShowing() const override { return Showing; }
-  void Present(const DrawList& frame) override { LastFrame = frame; }
+  bool IsShowing() const override { return Viewer != nullptr; }
+  void Present(const DrawList& frame) override { Viewer(frame); }
   std::vector<InputEvent> TakeInput() override { return std::exchange(Input, {}); }
   void SetCursor(Cursor cursor) override { CursorShape = cursor; }
   std::string ClipboardText() const override { return Clipboard; }

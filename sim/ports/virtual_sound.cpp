@@ -5,7 +5,7 @@
 namespace baize {
 
 VoiceId VirtualSound::Play(const AudioClip& clip, float volume, Playback playback) {
-  voices_.push_back({clip, volume, playback, clock_.SteadySeconds()});
+  voices_.push_back({Load(clip), volume, playback, clock_.SteadySeconds()});
   return voices_.size();
 }
 
@@ -26,6 +26,12 @@ void VirtualSound::Stop(VoiceId voice) {
 
 int VirtualSound::TimesPlayed(std::string_view clip_name) const {
   return static_cast<int>(std::ranges::count(voices_, clip_name, [](const Voice& voice) { return voice.Clip.Name(); }));
+}
+
+const AudioClip& VirtualSound::Load(const AudioClip& clip) {
+  const AudioClip& loaded = loaded_.try_emplace(clip.Name(), clip).first->second;
+  loaded.Samples();
+  return loaded;
 }
 
 }  // namespace baize

@@ -1,6 +1,8 @@
 // A silent loudspeaker that remembers what was played. A clip lasts as long as it would on a real one.
 #pragma once
 
+#include <map>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -21,7 +23,7 @@ class VirtualSound : public SoundPort {
 
   explicit VirtualSound(const ClockPort& clock) : clock_(clock) {}
 
-  void Preload(const AudioClip&) override {}
+  void Preload(const AudioClip& clip) override { Load(clip); }
   VoiceId Play(const AudioClip& clip, float volume, Playback playback) override;
   bool IsPlaying(VoiceId voice) const override;
   void SetVolume(VoiceId voice, float volume) override;
@@ -32,9 +34,12 @@ class VirtualSound : public SoundPort {
   int TimesPlayed(std::string_view clip_name) const;
 
  private:
+  // Like the real port, it has each sound synthesised once.
+  const AudioClip& Load(const AudioClip& clip);
   bool Knows(VoiceId voice) const { return voice >= 1 && voice <= voices_.size(); }
 
   const ClockPort& clock_;
+  std::map<std::string, AudioClip> loaded_;
   std::vector<Voice> voices_;
 };
 

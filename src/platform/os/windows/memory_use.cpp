@@ -1,0 +1,15 @@
+#include "platform/os/memory_use.h"
+
+#include <windows.h>
+// It needs the types of the one above.
+#include <psapi.h>
+
+namespace baize {
+
+std::size_t PeakResidentBytes() {
+  PROCESS_MEMORY_COUNTERS counters{};
+  K32GetProcessMemoryInfo(GetCurrentProcess(), &counters, sizeof(counters));
+  return counters.PeakWorkingSetSize;
+}
+
+}  // namespace baize
