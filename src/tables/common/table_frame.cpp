@@ -18,6 +18,7 @@ constexpr float kBottomBarHeight = 112;
 constexpr float kButtonTop = (kBottomBarHeight - kButtonHeight) / 2;
 constexpr float kChipPitch = 112;
 constexpr Color kLockedChipTint{0.5f, 0.5f, 0.5f};
+constexpr int kBackButtonOrder = 1;
 constexpr int kOverlayOrder = 100;
 
 void AddCountdown(Node& bar, GameView& view, float width) {
@@ -39,6 +40,8 @@ void BuildTopBar(Node& canvas, GameView& view, AmountLabel& balance, const Table
   Node& bar = AddTopBar(canvas, "TopBar", kTopBarHeight);
   view.BackButton =
       AddButton(bar, std::string(kBackButtonName), {kScreenMargin, 16, 144, 56}, {"Back", "chevron-left"});
+  // Above the backdrop of a zoomed reveal, which must not hold the player at the table.
+  view.BackButton->GetNode().Add<Canvas>().SortingOrder = kBackButtonOrder;
   AddLabel(bar, "Title", {216, 0, 600, kTopBarHeight}, style.Title, kTitleFont, kBrassLight, Align::Left);
   if (style.Countdown != CountdownStyle::InPlayArea) {
     AddCountdown(bar, view, style.Countdown == CountdownStyle::Seconds ? 140 : 196);

@@ -134,8 +134,9 @@ void BuildRouletteScene() {
   Node& stage = BuildTableFrame(table, {"Roulette", {1, 5, 10, 50, 100, 500, 1000, 5000}});
   AddBettingArea(stage, view, focus);
   focus.Panels[2] = {AddHistory(stage), AddAnchor(stage, {kCanvasSize.X / 2, kHistoryPlace.Center().Y})};
-  AddMotionToggle(stage, focus);
   focus.Backdrop = AddBackdrop(stage);
+  // Over the backdrop: a zoom is just when a player may want the motion off.
+  AddMotionToggle(stage, focus);
   focus.ZoomTarget = AddWheel(stage, view);
 }
 

@@ -1,6 +1,7 @@
 #include <functional>
 
 #include "engine/core/settings.h"
+#include "engine/scene/scenes.h"
 #include "tests/tables/roulette_card/roulette/roulette_fixture.h"
 
 namespace baize {
@@ -63,6 +64,22 @@ TEST_F(RouletteFocusTest, ARevealZoomsFromTheEnlargedLayoutAndPutsEverythingBack
   Focus().ZoomOut();
   RunSeconds(1.1);
   ExpectAtRest();
+}
+
+TEST_F(RouletteFocusTest, TheMotionSwitchAndBackWorkDuringAZoomedReveal) {
+  ASSERT_TRUE(RunUntilPhase(RoundPhase::Revealing));
+  RunSeconds(1.1);
+  Click(*Focus().ToggleButton);
+  EXPECT_FALSE(Focus().FocusEnabled);
+  ASSERT_TRUE(RunUntilPhase(RoundPhase::Betting));
+  RunSeconds(1.1);
+  ExpectAtRest();
+
+  Click(*Focus().ToggleButton);
+  ASSERT_TRUE(RunUntilPhase(RoundPhase::Revealing));
+  RunSeconds(1.1);
+  ClickAndWait(*View().BackButton);
+  EXPECT_EQ(Scenes::ActiveName(), kLobbyScene);
 }
 
 TEST_F(RouletteFocusTest, MotionStaysOffOnTheNextVisit) {
