@@ -29,6 +29,17 @@ TEST_F(RunnerChecksTest, ChangesAreJudgedBothWaysAndAFailureListsTheSamples) {
   EXPECT_EQ(Failures(), 2);
 }
 
+TEST_F(RunnerChecksTest, AReadingThatMustStayFailsWhenItFlickersOrIsStuckAtAnother) {
+  int reads = 0;
+  const auto flickering = [&] { return std::string(++reads == 7 ? "on" : "off"); };
+  const auto still = [] { return std::string("off"); };
+  Play(CheckStaysRoutine("lamp", still, "off"));
+  EXPECT_EQ(Failures(), 0);
+  Play(CheckStaysRoutine("lamp", flickering, "off"));
+  Play(CheckStaysRoutine("lamp", still, "on"));
+  EXPECT_EQ(Failures(), 2);
+}
+
 TEST_F(RunnerChecksTest, ADelayMustBeMeasuredAndShort) {
   for (const auto& [seconds, passes] : {std::pair{-1.0, false}, {0.0, true}, {0.25, true}, {0.26, false}}) {
     EXPECT_EQ(CheckDelay(seconds, "the light"), passes) << seconds;

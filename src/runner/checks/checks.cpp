@@ -35,6 +35,17 @@ std::vector<std::string> VisibleGraphics(const Node& panel) {
   return paths;
 }
 
+// Gives the distinct readings, in the order first seen.
+RoutineOf<std::vector<std::string>> SampleRoutine(Probe probe) {
+  std::vector<std::string> distinct;
+  for (int count = 0; count < kSampleCount; ++count) {
+    std::string sample = probe();
+    if (std::ranges::count(distinct, sample) == 0) distinct.push_back(std::move(sample));
+    co_await Seconds(kSampleSeconds);
+  }
+  co_return distinct;
+}
+
 }  // namespace
 
 bool Check(bool holds, std::string_view claim, std::string_view seen) {
@@ -67,14 +78,14 @@ bool CheckDelay(double seconds, std::string_view label) {
 }
 
 Routine CheckChangesRoutine(std::string label, Probe probe, Expect expected) {
-  std::vector<std::string> distinct;
-  for (int count = 0; count < kSampleCount; ++count) {
-    std::string sample = probe();
-    if (std::ranges::count(distinct, sample) == 0) distinct.push_back(std::move(sample));
-    co_await Seconds(kSampleSeconds);
-  }
+  const std::vector<std::string> distinct = co_await SampleRoutine(probe);
   const bool should_change = expected == Expect::Changing;
   Check((distinct.size() > 1) == should_change, label + (should_change ? " changes" : " is steady"), ListOf(distinct));
+}
+
+Routine CheckStaysRoutine(std::string label, Probe probe, std::string expected) {
+  const std::vector<std::string> distinct = co_await SampleRoutine(probe);
+  Check(distinct.size() == 1 && distinct.front() == expected, label + " stays " + expected, ListOf(distinct));
 }
 
 Routine PanelAuditRoutine(std::string_view panel_path, std::string label) {

@@ -25,6 +25,8 @@ bool CheckDelay(double seconds, std::string_view label);
 enum class Expect { Steady, Changing };
 // Samples the probe twelve times in 1.2 s.
 Routine CheckChangesRoutine(std::string label, Probe probe, Expect expected);
+// Samples in the same way, for a probe that would also be steady if it were stuck at the wrong reading.
+Routine CheckStaysRoutine(std::string label, Probe probe, std::string expected);
 
 // Fails when, a frame from now, a player could see anything of the panel.
 Routine PanelAuditRoutine(std::string_view panel_path, std::string label);

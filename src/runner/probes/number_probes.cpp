@@ -102,12 +102,20 @@ Routine EnterNumberGameRoutine(std::string label) {
   Check(history != kNoneMarker && !Contains(history, kBlankHistoryEnd), label + ": the history shows results", history);
 }
 
-Routine SelectNumberRoutine(std::string_view number) {
+Routine ReachNumberRoutine(std::string_view number) {
   co_await FocusPanelOfRoutine(number);
   co_await TurnToPageOfRoutine(number);
+}
+
+void ClickNumber(std::string_view number) {
   const NumberBetButton* button = GetNumberButton(number);
-  if (!button) co_return LogFail("The number table has no number {}", number);
+  if (!button) return LogFail("The number table has no number {}", number);
   ClickObject(button, fmt::format("number {}", number));
+}
+
+Routine SelectNumberRoutine(std::string_view number) {
+  co_await ReachNumberRoutine(number);
+  ClickNumber(number);
   co_await NextFrame();
 }
 

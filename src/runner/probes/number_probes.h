@@ -30,7 +30,10 @@ std::string GetNumberButtonState(std::string_view id);
 
 // Opens the table from the lobby, and checks its countdown and its history.
 Routine EnterNumberGameRoutine(std::string label);
-// Presses the number, after enlarging its panel and turning to its page where that is needed.
+// Enlarges the number's panel and turns to its page, where that is needed.
+Routine ReachNumberRoutine(std::string_view number);
+void ClickNumber(std::string_view number);
+// Reaches the number and clicks it.
 Routine SelectNumberRoutine(std::string_view number);
 // Puts back the panel that is enlarged, if there is one.
 Routine ClosePanelRoutine();

@@ -15,6 +15,10 @@ std::string FormatAlpha(double alpha) { return fmt::format("{:.2f}", alpha); }
 
 std::string StateMarker(bool active) { return active ? kActiveMarker : kInactiveMarker; }
 
+std::string StepMarker(bool first_on, bool second_on) {
+  return first_on == second_on ? kInStepMarker : kOutOfStepMarker;
+}
+
 std::string TextOf(Ref<const Text> text) { return text ? text->Content : std::string(); }
 
 std::string SpriteNameOf(Ref<const Image> image) { return image ? NameOf(image->Picture) : kNoneMarker; }

@@ -14,11 +14,15 @@ inline constexpr char kMissingMarker[] = "(missing)";
 inline constexpr char kNoneMarker[] = "(none)";
 inline constexpr char kActiveMarker[] = "on";
 inline constexpr char kInactiveMarker[] = "off";
+inline constexpr char kInStepMarker[] = "in step";
+inline constexpr char kOutOfStepMarker[] = "out of step";
 
 // What FormatAlpha gives for a graphic that is opaque.
 inline constexpr char kFullAlphaText[] = "1.00";
 std::string FormatAlpha(double alpha);
 std::string StateMarker(bool active);
+// Of two things that should blink together.
+std::string StepMarker(bool first_on, bool second_on);
 
 // Of a component or an object in hand, which may be missing.
 std::string TextOf(Ref<const Text> text);

@@ -44,8 +44,7 @@ std::string GetResultLightAlpha() { return GetImageAlpha(fmt::format("{}{}", kLi
 std::string GetCollectMarkerState() { return GetChildState(kCollectButtonName, kHighlightName); }
 
 std::string GetWinnerStep() {
-  const bool together = (GetCollectMarkerState() == kActiveMarker) == (GetResultLightAlpha() == kFullAlphaText);
-  return together ? "in step" : "out of step";
+  return StepMarker(GetCollectMarkerState() == kActiveMarker, GetResultLightAlpha() == kFullAlphaText);
 }
 
 }  // namespace baize::runner

@@ -32,7 +32,7 @@ bool GetButtonState();
 // The light over the winning number, and the marker on the collect button.
 std::string GetResultLightAlpha();
 std::string GetCollectMarkerState();
-// The same text for as long as those two blink together.
+// Whether those two are in step.
 std::string GetWinnerStep();
 
 }  // namespace baize::runner

@@ -38,7 +38,7 @@ bool IsPulseHigh() { return GameView::IsVisible(View().WinnerPulseObject()); }
 std::string FlashState() { return StateMarker(IsFlashing()); }
 std::string PulseState() { return StateMarker(IsPulseHigh()); }
 std::string WinningKeySprite() { return GetDigitKeySprite(kWinningKey); }
-std::string PulseStep() { return IsPulseHigh() == (WinningKeySprite() == kKeySpriteName) ? "in step" : "out of step"; }
+std::string PulseStep() { return StepMarker(IsPulseHigh(), WinningKeySprite() == kKeySpriteName); }
 
 Routine PressKeyRoutine(std::string_view key) {
   ClickDigitKey(key);
@@ -135,7 +135,7 @@ Routine WinningRoundRoutine() {
   CheckStartsWith("the message", GetDigitPhaseText(), kWonPrefix);
   co_await WatchWinningKeyRoutine(Expect::Changing);
   co_await CheckChangesRoutine("the winner marker", &PulseState, Expect::Changing);
-  co_await CheckChangesRoutine("the key's step with the marker", &PulseStep, Expect::Steady);
+  co_await CheckStaysRoutine("the key's step with the marker", &PulseStep, kInStepMarker);
   co_await CheckPulseFadesRoutine();
   co_await ResultPanelHiddenRoutine();
 }

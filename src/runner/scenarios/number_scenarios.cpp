@@ -99,8 +99,8 @@ Routine StakeOnEachPanelRoutine() {
   const GameAudio& audio = Required<NumberGameAudio>();
   CheckContains("the message", GetNumberPhaseText(), kBettingOpenWord);
   co_await SoundPlayedRoutine([] { ClickObject(ShownChips().at(0)); }, audio.ClickClip, "choosing a chip");
-  co_await SelectNumberRoutine(kLastDigit);
-  CheckEqual("the sound of a stake", audio.LastClipName, audio.ChipClip.Name());
+  co_await ReachNumberRoutine(kLastDigit);
+  co_await SoundPlayedRoutine([] { ClickNumber(kLastDigit); }, audio.ChipClip, "a stake");
   Capture("Numbers: first stake");
 
   co_await SelectNumberRoutine(kLastTwoDigits);

@@ -121,7 +121,7 @@ RoutineOf<bool> SweepRoutine(Ref<RoulettePanelFocusController> focus) {
   Check(!focus->Collapsed, "the layout is not collapsed");
   CheckScaleKept("the layout", *area, area_scale);
   CheckScaleKept("the wheel", *focus->ZoomTarget, wheel_scale);
-  co_return reached > 0;
+  co_return Check(reached > 0, "the sweep reaches spots");
 }
 
 // Gives false when no reveal came.

@@ -46,6 +46,7 @@ Routine EnterRouletteRoutine(std::string label) {
   Capture("roulette " + label);
   if (ParseCountdown(first.Countdown) > 3) {
     co_await CheckChangesRoutine(label + ": the wheel", &GetWheelRotationSum, Expect::Steady);
+    Check(GetWheelRotationSum() != kNoSkeletonMarker, label + ": there is a wheel to watch");
   } else {
     Log("{}: with {} s left the wheel is about to spin", label, first.Countdown);
   }
@@ -88,10 +89,6 @@ Routine PressCollapseButtonRoutine(double pause) {
   co_await Seconds(pause);
 }
 
-Routine EnlargeTableRoutine() {
-  if (!Required<RoulettePanelFocusController>().Collapsed) co_await PressCollapseButtonRoutine();
-}
-
 Routine StakeTenRoutine(std::string_view key, double pause) {
   co_await PressCollapseButtonRoutine();
   co_await PickChipRoutine(10);
@@ -107,7 +104,7 @@ Routine CheckLockedRoutine(std::string label, std::string stake) {
 
 Routine CheckWinnerBlinksRoutine(std::string label) {
   co_await CheckChangesRoutine(label + ": the winning number's light", &GetResultLightAlpha, Expect::Changing);
-  co_await CheckChangesRoutine(label + ": its step with the collect marker", &GetWinnerStep, Expect::Steady);
+  co_await CheckStaysRoutine(label + ": its step with the collect marker", &GetWinnerStep, kInStepMarker);
 }
 
 }  // namespace baize::runner

@@ -27,8 +27,6 @@ void ClickRouletteSpot(std::string_view key);
 Routine PressSpotRoutine(std::string_view key, double pause = 0.3);
 Routine PickChipRoutine(int value);
 Routine PressCollapseButtonRoutine(double pause = 0.8);
-// Only when the layout is not collapsed already.
-Routine EnlargeTableRoutine();
 // Collapses the layout and stakes one chip of 10.
 Routine StakeTenRoutine(std::string_view key, double pause = 0.3);
 

@@ -45,7 +45,7 @@ Routine WatchRoutine() {
   co_await WaitNumberTextEqualsRoutine(13);
   co_await CheckChangesRoutine("the warning before the close", &GetWarningState, Expect::Changing);
   co_await WaitNumberTextEqualsRoutine(4);
-  co_await CheckChangesRoutine("the warning after the close", &GetWarningState, Expect::Steady);
+  co_await CheckStaysRoutine("the warning after the close", &GetWarningState, kInactiveMarker);
 }
 
 Routine StakeRoutine() {
@@ -85,7 +85,7 @@ Routine CollectWinRoutine() {
   Capture("roulette collecting");
   co_await Seconds(2);
   Report("collected");
-  co_await CheckChangesRoutine("the collect marker after the collect", &GetCollectMarkerState, Expect::Steady);
+  co_await CheckStaysRoutine("the collect marker after the collect", &GetCollectMarkerState, kInactiveMarker);
   co_await CheckChangesRoutine("the number's light after the collect", &GetResultLightAlpha, Expect::Steady);
 }
 

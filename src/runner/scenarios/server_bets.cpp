@@ -8,12 +8,12 @@
 #include "runner/checks/waits.h"
 #include "runner/navigation.h"
 #include "runner/output.h"
+#include "runner/probes/object_probes.h"
 #include "runner/probes/server_probes.h"
 #include "runner/probes/view_probes.h"
 #include "runner/table_steps.h"
 #include "runner/ui_test_director.h"
 #include "session/api_client.h"
-#include "session/text_format.h"
 #include "tables/common/table_texts.h"
 
 namespace baize::runner {
@@ -27,7 +27,14 @@ constexpr std::int64_t kCloseToNextRoundMs = 11'000;
 
 const std::vector<GameTestCase>& Tables() { return UiTestDirector::Current().TestCases; }
 
-std::string ExpectedWinText(const GameTestCase& table) { return TextFormat::FormatNumber(table.ExpectedWin); }
+// Not by the tables' own formatter, whose faults would then be on both sides of the comparison.
+std::string ExpectedWinText(const GameTestCase& table) { return fmt::format("{}", table.ExpectedWin); }
+
+double TotalExpectedWin() {
+  double total = 0;
+  for (const GameTestCase& table : Tables()) total += table.ExpectedWin;
+  return total;
+}
 
 bool OffersExpectedWin(const GameTestCase& table) {
   return IsViewCollectEnabled() && GetViewText() == ExpectedWinText(table);
@@ -53,7 +60,7 @@ Routine ClearOldWinningsRoutine() {
     const auto collected = ApiClient::Post<CollectResponse>(CollectPath(GameIdOf(table)));
     co_await collected;
   }
-  Log("No table has winnings from before");
+  Log("Asked every table for winnings from before");
 }
 
 Routine PlayAllTablesAtOnceRoutine() {
@@ -70,17 +77,21 @@ Routine PlayAllTablesAtOnceRoutine() {
     if (rounds.contains(table.GameKey)) co_await WaitRoundListedOnServerRoutine(rounds[table.GameKey], table);
   }
   Log("The server has played those rounds");
+  Log("Each table must now show its own win, and not the {} of all four", TotalExpectedWin());
 }
 
-// Winnings are kept for each game, so a table that shows the sum of all four is wrong.
 Routine CollectWaitingWinRoutine(const GameTestCase& table) {
   const std::string highlight = fmt::format("{}: the collect highlight", table.Label);
   co_await EnterGameRoutine(table);
   Capture(fmt::format("server {} waiting", table.GameKey));
-  CheckWinIsOffered(table);
+  Log("{}: {}", table.Label, GetViewStatusLine());
+  Check(GetViewText() == ExpectedWinText(table),
+        fmt::format("{}: the win is its own {} of the {} in all", table.Label, table.ExpectedWin, TotalExpectedWin()),
+        GetViewText());
+  CheckTable(IsViewCollectEnabled(), fmt::format("{}: the collect button is on", table.Label));
   co_await CheckChangesRoutine(highlight, GetCollectHighlightState, Expect::Changing);
   co_await ClickItemRoutine(table);
-  co_await CheckChangesRoutine(highlight + " after collecting", GetCollectHighlightState, Expect::Steady);
+  co_await CheckStaysRoutine(highlight + " after collecting", GetCollectHighlightState, kInactiveMarker);
 }
 
 Routine MissTheResultRoutine(const GameTestCase& table) {
