@@ -1,5 +1,7 @@
 #include "sim/faults/fault_injector.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
 #include <utility>
 
@@ -10,6 +12,7 @@ namespace {
 
 constexpr double kHourMs = 3'600'000;
 constexpr double kLongestOutageSeconds = 150;
+constexpr double kLongestJamSeconds = 14;
 // Longer than the client waits for a reply.
 constexpr double kSilenceSeconds = 16;
 // The client's longest wait before it tries the socket again.
@@ -20,6 +23,12 @@ constexpr const char* kGarbage[] = {
     "<html><body>Welcome to the hotel network</body></html>", "\xff\xfe\x01\x80", "null", "[]",
     R"({"balance": "lots", "token": 1, "round": 7})",
 };
+
+// Renames a member wherever it is, so that the client does not know it.
+void Omit(std::string_view member, std::string& json) {
+  const std::string name = fmt::format("\"{}\":", member);
+  for (auto at = json.find(name); at != json.npos; at = json.find(name, at)) json[at + 1] = '_';
+}
 
 }  // namespace
 
@@ -60,6 +69,9 @@ void FaultInjector::Delay(HttpExchange& exchange) {
 }
 
 void FaultInjector::Fail(HttpExchange& exchange) {
+  if (exchange.Is("GET", "/state") && chance_.OneIn(10)) {
+    return Spoil(exchange, "a state without a round", [](HttpResponse& reply) { Omit("round", reply.Body); });
+  }
   // A 401 ends the visit to the table, so it is rarer than the rest.
   switch (chance_.OneIn(25) ? 0 : chance_.Count(1, 7)) {
     case 0:
@@ -97,8 +109,12 @@ void FaultInjector::Spoil(HttpExchange& exchange, const std::string& answer, std
 }
 
 void FaultInjector::Disturb(SocketFrame& frame) {
-  if (!Contains(frame.Text, "\"round:") || !chance_.Percent(storm_.EventPercent)) return;
-  switch (chance_.Count(1, 3)) {
+  if (!Contains(frame.Text, "\"round:")) return;
+  const double now = sim_.Device.Clock.SteadySeconds();
+  // A round's three events leave together, and on a real line what holds up the first holds up the others.
+  if (now == jam_.Began) return HoldUp(frame, jam_.Seconds);
+  if (!chance_.Percent(storm_.EventPercent)) return;
+  switch (chance_.Count(1, 6)) {
     case 1:
       frame.Copies = 0;
       ++injected_["socket events dropped"];
@@ -107,11 +123,34 @@ void FaultInjector::Disturb(SocketFrame& frame) {
       frame.Copies = 2;
       ++injected_["socket events doubled"];
       return;
+    case 3:
+      return Echo(frame);
+    case 4:
+      Omit("outcome", frame.Text);
+      ++injected_["socket events without an outcome"];
+      return;
+    case 5:
+      jam_ = {now, chance_.Between(0, kLongestJamSeconds)};
+      return HoldUp(frame, jam_.Seconds);
     default:
-      frame.Seconds += SomeSeconds();
-      Linger(frame.Seconds);
-      ++injected_["socket events late"];
+      return HoldUp(frame, SomeSeconds());
   }
+}
+
+void FaultInjector::HoldUp(SocketFrame& frame, double seconds) {
+  frame.Seconds += seconds;
+  Linger(frame.Seconds);
+  ++injected_["socket events late"];
+}
+
+void FaultInjector::Echo(const SocketFrame& frame) {
+  const double seconds = SomeSeconds();
+  sim_.Device.Clock.After(seconds, [this, text = frame.Text, connection = sim_.Device.WebSockets.Attempts.size()] {
+    // A later connection may be another player's.
+    if (connection == sim_.Device.WebSockets.Attempts.size()) sim_.Device.WebSockets.SendToClient(text);
+  });
+  Linger(seconds + frame.Seconds);
+  ++injected_["socket events repeated later"];
 }
 
 void FaultInjector::DisturbDevice() {

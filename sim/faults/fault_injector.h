@@ -38,9 +38,16 @@ class FaultInjector {
     double MishapsPerMinute = 0;
   };
 
+  struct Jam {
+    double Began = -1;
+    double Seconds = 0;
+  };
+
   void Delay(HttpExchange& exchange);
   void Fail(HttpExchange& exchange);
   void Spoil(HttpExchange& exchange, const std::string& answer, std::function<void(HttpResponse&)> spoil);
+  void HoldUp(SocketFrame& frame, double seconds);
+  void Echo(const SocketFrame& frame);
   void KillSocket();
   void SetClockWrong();
   double SomeSeconds();
@@ -50,6 +57,7 @@ class FaultInjector {
   Simulator& sim_;
   Chance chance_;
   Storm storm_;
+  Jam jam_;
   Tally injected_;
   double lingers_until_ = 0;
   double socket_refused_until_ = 0;

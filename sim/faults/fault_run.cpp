@@ -6,7 +6,7 @@ namespace baize::faults {
 namespace {
 
 constexpr double kShortestStormSeconds = 20;
-constexpr double kLongestStormSeconds = 400;
+constexpr double kLongestStormSeconds = 250;
 
 std::string Section(std::string_view title, const Tally& tally) {
   std::string text = fmt::format("{}:\n", title);

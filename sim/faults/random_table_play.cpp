@@ -15,9 +15,9 @@ void RandomPlayer::ActAtTable() {
   const RoundController& table = *screen_.Table;
   last_game_ = table.GameKey;
   const int staking = table.BetsOpen() ? 8 : 1;
-  const int collecting = table.Winnings > 0 ? 12 : 1;
+  const int collecting = table.Phase == RoundPhase::AwaitingCollect ? 20 : table.Winnings > 0 ? 4 : 1;
   const bool played_out = std::ranges::count(games_, table.GameKey) == 0;
-  const int leaving = table.Phase == RoundPhase::None || played_out ? 15 : table.Winnings > 0 ? 3 : 1;
+  const int leaving = table.Phase == RoundPhase::None || played_out ? 15 : table.Winnings > 0 ? 2 : 1;
   MakeOneOf({
       {"chips", 2 * staking, &RandomPlayer::ChooseChip},
       {"runs of presses", 8 * staking, &RandomPlayer::Stake},

@@ -1,4 +1,6 @@
 #include "sim/faults/promises/own_account.h"
+#include "session/game_session.h"
+#include "session/game_state_cache.h"
 
 #include <algorithm>
 
@@ -12,7 +14,9 @@ void OwnAccount::Check() {
   const std::optional<house::Cents> balance = screen_.Balance();
   if (!balance) return;
   CheckBalance(*balance);
-  if (screen_.Lobby) CheckLobby();
+  if (!screen_.Lobby) return;
+  CheckLobby();
+  CheckCache();
 }
 
 void OwnAccount::CheckBalance(house::Cents shown) {
@@ -48,6 +52,16 @@ void OwnAccount::CheckLobby() const {
   };
   check_list(screen_.Lobby->RecordsPanel->FirstRows, &house::Transfer::Recipient);
   check_list(screen_.Lobby->RecordsPanel->SecondRows, &house::Transfer::Sender);
+}
+
+// The cached state is the first thing that the next table shows, so it need not be seen there to be a leak.
+void OwnAccount::CheckCache() const {
+  for (const GameConfig& game : GameSession::Games()) {
+    const auto state = GameStateCache::GetCached(game.Id);
+    if (!state || books_.HasHad(books_.Player(), InCents(state->Balance))) continue;
+    throw BrokenPromise(Promise::OnceAndOwn, "the {} state that is cached for {} is somebody else's", game.Key,
+                        books_.Player().Name);
+  }
 }
 
 }  // namespace baize::faults

@@ -18,6 +18,7 @@ class OwnAccount {
   void CheckBalance(house::Cents shown);
   bool IsCountingIn(house::Cents shown) const;
   void CheckLobby() const;
+  void CheckCache() const;
 
   const Screen& screen_;
   const Books& books_;
