@@ -96,7 +96,9 @@ void TrueAmounts::CheckWinnings() {
 }
 
 house::Cents TrueAmounts::YetToCountIn(const house::Bet& bet) const {
-  if (books_.Includes(screen_.Balance().value(), bet)) return 0;
+  // On its way to the table's new balance, the figure may pass through others that the account has had.
+  const house::Cents balance = screen_.Balance().value();
+  if (balance == InCents(screen_.Table->Balance) && books_.Includes(balance, bet)) return 0;
   const auto counted = counted_down_to_.find(bet.RequestId);
   return counted == counted_down_to_.end() ? bet.Won : counted->second;
 }
