@@ -185,6 +185,7 @@ class RoundController : public Component, public Updatable {
   Verdict Settle(std::int64_t round_number);
   std::vector<BetEntry> BuildRebetEntries() const { return board_->GetConfirmedEntries(); }
   void MoveOnToCurrentRound(std::string_view message);
+  void ClearCollectedWin();
   Routine CountInRoutine(double new_balance);
 
   TableRules rules_;

@@ -154,13 +154,17 @@ Routine RoundController::ClaimWinningsRoutine() {
   }
 
   co_await CountInRoutine(reply.Result()->Balance);
-  board_->ClearAll();
-  OnCollected();
+  ClearCollectedWin();
   if (Phase == RoundPhase::AwaitingCollect) {
     co_await LoadStateRoutine(/*use_cache=*/false);
   } else {
     MoveOnToCurrentRound(rules_.AfterCollectText);
   }
+}
+
+void RoundController::ClearCollectedWin() {
+  board_->ClearAll();
+  OnCollected();
 }
 
 // Pours the winnings into the balance, in front of the player's eyes.

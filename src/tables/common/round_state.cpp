@@ -97,13 +97,16 @@ void RoundController::AdoptState(const GameState& state, StateLoad load) {
 
   if (state.Round) ServerClock::Sync(state.Round->ServerTimeMs);
   SetBalance(state.Balance);
-  Winnings = state.Winnings;
+  const bool collected = std::exchange(Winnings, state.Winnings) > 0 && Winnings <= 0;
   view_->SetWinText(Winnings);
   if (rules_.DefaultMinStake && state.MinStake > 0) MinStake = state.MinStake;
   History = state.History;
   ShowHistory();
   Round = state.Round;
   if (!Round) {
+    // The stakes of a won round would otherwise stay on without their win, and pass for a running bet.
+    if (collected) ClearCollectedWin();
+    ShowWinnings(Winnings > 0);
     RefreshBetUi();
     return ApplyBetLock();
   }

@@ -281,6 +281,15 @@ TEST_F(RoundFlowTest, ACachedStateWithoutARoundAndAnEmptyFirstReplyDoNotKeepTheT
   EXPECT_TRUE(RunUntil([] { return Table().BetsOpen(); }, 5));
 }
 
+TEST_F(RoundFlowTest, AStateWithoutARoundTakesTheStakesOfACollectedWinAway) {
+  Win();
+  Device.Http.Intercept = [](HttpExchange& exchange) {
+    exchange.Is("GET", "/state") ? exchange.AnswerWith({200, R"({"balance": 100008})"}) : exchange.LoseReply();
+  };
+  ClickAndWait(*View().CollectButton);
+  ExpectAmounts("100,008.00", "0", "0");
+}
+
 TEST_F(RoundFlowTest, AReconnectionBringsWhatHappenedMeanwhile) {
   Bet("7");
   const auto server = std::exchange(Device.WebSockets.Server, nullptr);
