@@ -58,6 +58,8 @@ void FaultRun::PlayStorm(int rounds) {
   for (auto games = GamesShortOf(rounds); !games.empty() && Device.Clock.SteadySeconds() < end;) {
     player_.Act(games);
     games = GamesShortOf(rounds);
+    // Only the server's word gets a table out of this, and a player who played on would soon leave and cover it up.
+    if (screen_.Table && screen_.Table->Phase == RoundPhase::AwaitingCollect && screen_.Table->Winnings <= 0) break;
   }
   injector_.EndStorm();
 }

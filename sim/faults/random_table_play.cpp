@@ -87,12 +87,14 @@ void RandomPlayer::Undo() { Click(runner::PickButton(screen_.View->GetUndoButton
 
 void RandomPlayer::Clear() { Click(runner::PickButton(screen_.View->GetClearButtons())); }
 
-// Some players do not stay to see the money arrive.
+// Some players do not stay to see the money arrive, and come straight back to look for it.
 void RandomPlayer::Collect() {
   Click(screen_.View->CollectButton);
-  if (!chance_.OneIn(4)) return;
+  if (!screen_.Table || screen_.Table->Winnings <= 0 || !chance_.OneIn(3)) return;
   Pause(2);
   if (screen_.Table) Leave();
+  Pause(2);
+  OpenTable();
 }
 
 // Reaches the tabs, the switches and whatever else only one table has.
