@@ -24,11 +24,17 @@ void Recovery::Check(std::string game) {
   if (!screen_.Table) {
     ReachLobby();
     Enter(game);
+    // A session that the storm has ended leads to the login screen instead.
+    if (screen_.Table) ExpectTableToAgree(game);
   }
   ReachLobby();
   ExpectEqual("the lobby's balance", screen_.Balance().value(), books_.Player().Balance);
 
   Enter(game);
+  ExpectTableToAgree(game);
+}
+
+void Recovery::ExpectTableToAgree(std::string_view game) const {
   if (!screen_.Table || screen_.Table->Phase == RoundPhase::None) {
     throw BrokenPromise(Promise::Recovery, "the {} table does not open", game);
   }

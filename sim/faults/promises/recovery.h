@@ -20,6 +20,7 @@ class Recovery {
   void Check(std::string game);
 
  private:
+  void ExpectTableToAgree(std::string_view game) const;
   void ExpectTableToGoOn();
   void ReachLobby();
   void Enter(std::string_view game);
