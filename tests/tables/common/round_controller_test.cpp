@@ -263,10 +263,10 @@ TEST_F(RoundFlowTest, AReturnShowsTheWaitingWinningsAtOnceAndThenTheirStakes) {
 
 TEST_F(RoundFlowTest, AReturnDoesNotShowWinningsBesideTheBalanceThatHoldsThem) {
   Win();
-  Spoil("POST", "/collect", [](HttpExchange& exchange) { exchange.ReplySeconds = 5; });
+  // Only the lobby's request for the balance is answered in time.
+  Device.Http.Intercept = [](HttpExchange& exchange) { exchange.ReplySeconds = exchange.Is("GET", "/me") ? 0 : 5; };
   Click(*View().CollectButton);
   ClickAndWait(*View().BackButton);
-  Device.Http.LatencySeconds = 2;
   OpenScene(kNumberScene);
   EXPECT_EQ(Table().Phase, RoundPhase::None);
   ExpectAmounts("100,008.00", "0", "0");
