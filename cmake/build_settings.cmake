@@ -42,7 +42,7 @@ add_custom_target(baize_layer_check
   COMMENT "Checking the includes between layers" VERBATIM)
 
 # Makes a library of every source file in and below the current folder, apart from a program's main.cpp.
-# The arguments after the name are the libraries whose headers its own headers include.
+# The arguments after the name are the libraries that it builds on, which its users get too.
 function(baize_add_layer name)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS *.cpp)
   list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
