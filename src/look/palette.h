@@ -33,6 +33,7 @@ inline constexpr Brush kBrassRim =
     Brush::Linear({0, 0}, {1, 1}, {{0, kBrassLight}, {0.35f, kBrass}, {0.6f, kBrassDark}, {1, kBrassLight}});
 
 inline constexpr Color kIvory = Color::FromHex(0xF4EDDA);
+inline constexpr Color kLampLight = Color::FromHex(0xFFF6D6);
 inline constexpr Color kMutedText = Color::FromHex(0xA9B5A6);
 inline constexpr Color kDisabledText = Color::FromHex(0x66766D);
 inline constexpr Color kTextOnBrass = Color::FromHex(0x1B1506);

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "look/art/assets.h"
+#include "look/art/cards.h"
 #include "look/art/ornaments.h"
 #include "look/svg/svg.h"
 #include "look/widgets/basics.h"
@@ -14,7 +15,7 @@ constexpr float kOuterRadius = 412;
 constexpr float kInnerRadius = 332;
 constexpr float kSuitSize = 32;
 constexpr float kSuitPitch = 56;
-constexpr std::string_view kSuits[] = {"spades", "hearts", "clubs", "diamonds"};
+constexpr Suit kSuitRow[] = {Suit::Spades, Suit::Hearts, Suit::Clubs, Suit::Diamonds};
 
 // A box with a quarter circle bitten out of each corner.
 Shape NotchedBox(const Rect& box, float notch) {
@@ -34,7 +35,7 @@ Sprite BorderSprite() {
 
 Sprite MedallionSprite() {
   constexpr int kWaves = 22;
-  Svg svg = Svg::Centered({2 * kOuterRadius, 2 * kOuterRadius}, kLineWidth);
+  Svg svg = Svg::Round(kOuterRadius, kLineWidth);
   return svg.Draw(CircleShape({}, kOuterRadius), {kFeltDark.WithAlpha(0.35f)})
       .Place(GuillocheSprite(kInnerRadius, kOuterRadius, kWaves), svg.Bounds(), kBrass)
       .Draw(CircleShape({}, kInnerRadius - 10), Stroke(kBrassHairline, 1))
@@ -56,10 +57,10 @@ Node& AddHouseCrest(Node& parent, Vec2 center) {
   AddImageAt(crest, "Wordmark", below_center(4), WordmarkSprite(228));
   AddImageAt(crest, "Flourish", below_center(126), FlourishSprite(420));
 
-  Node& suits = crest.AddChild("Suits", Rect::Around(below_center(184), {std::size(kSuits) * kSuitPitch, kSuitSize}));
+  Node& suits = crest.AddChild("Suits", Rect::Around(below_center(184), {std::size(kSuitRow) * kSuitPitch, kSuitSize}));
   Rect place{(kSuitPitch - kSuitSize) / 2, 0, kSuitSize, kSuitSize};
-  for (const std::string_view suit : kSuits) {
-    AddImage(suits, std::string(suit), place, AssetSprite(fmt::format("suits/{}", suit)), kBrass);
+  for (const Suit suit : kSuitRow) {
+    AddImage(suits, std::string(SuitName(suit)), place, PipSprite(suit), kBrass);
     place.X += kSuitPitch;
   }
   return suits;

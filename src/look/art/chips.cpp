@@ -68,22 +68,11 @@ void DrawValue(Svg& svg, int value, float center_radius) {
 
 Svg DrawChip(int value, float radius) {
   constexpr float kCenterShare = 0.66f;
-  Svg svg = Svg::Centered({kChipDiameter, kChipDiameter}, kChipBleed);
+  Svg svg = Svg::Round(kRadius, kChipBleed);
   svg.Shadow(CircleShape({}, radius), kChipShadow);
   DrawBody(svg, DenominationOf(value), radius, kCenterShare);
   svg.Draw(CircleShape({}, radius), Stroke(kWhite.WithAlpha(0.16f), 1));
   DrawValue(svg, value, radius * kCenterShare);
-  return svg;
-}
-
-constexpr float kBadgeRadius = kBadgeDiameter / 2;
-constexpr float kBadgeCenterShare = 0.7f;
-
-Svg DrawBadge(double value) {
-  Svg svg = Svg::Centered({kBadgeDiameter, kBadgeDiameter}, kChipShadow.Blur + kChipShadow.Drop);
-  svg.Shadow(CircleShape({}, kBadgeRadius), kChipShadow);
-  DrawBody(svg, DenominationOf(value), kBadgeRadius, kBadgeCenterShare);
-  svg.Draw(CircleShape({}, kBadgeRadius), Stroke(kBrassLight));
   return svg;
 }
 
@@ -120,7 +109,13 @@ Sprite SelectedChipSprite(int value) {
 }
 
 Sprite BlankChipBadgeSprite(double value) {
-  return DrawBadge(value).ToSprite("chip-blank-" + std::to_string(DenominationOf(value).Value));
+  constexpr float kBadgeRadius = kBadgeDiameter / 2;
+  constexpr float kCenterShare = 0.7f;
+  Svg svg = Svg::Round(kBadgeRadius, kChipShadow.Blur + kChipShadow.Drop);
+  svg.Shadow(CircleShape({}, kBadgeRadius), kChipShadow);
+  DrawBody(svg, DenominationOf(value), kBadgeRadius, kCenterShare);
+  svg.Draw(CircleShape({}, kBadgeRadius), Stroke(kBrassLight));
+  return svg.ToSprite("chip-blank-" + std::to_string(DenominationOf(value).Value));
 }
 
 Sprite ChipStackSprite(int value, int count) {

@@ -23,8 +23,6 @@ constexpr float kWheelBleed = 30;
 
 constexpr Brush kStudFill = Brush::Radial({{0, kIvory}, {0.45f, kBrass}, {1, kBrassDark}}, {0.38f, 0.34f}, 0.7f);
 
-Svg RoundSvg(float radius, float bleed = 0) { return Svg::Centered({2 * radius, 2 * radius}, bleed); }
-
 // One gradient around a disc, which at this size is far quicker to rasterise than Svg::Shadow's layers.
 void DrawRoundShadow(Svg& svg, float radius, const ShadowStyle& shadow) {
   const float inner = radius - shadow.Drop;
@@ -62,7 +60,7 @@ Color DigitGround(int digit) { return digit % 2 ? kClaret : Color::FromHex(0x172
 Vec2 WheelLampPlace(int lamp) { return Polar(kLampRadius, 360.0f * static_cast<float>(lamp) / kWheelLampCount); }
 
 Sprite DigitWheelRimSprite() {
-  Svg svg = RoundSvg(kDigitWheelDiameter / 2, kWheelBleed);
+  Svg svg = Svg::Round(kDigitWheelDiameter / 2, kWheelBleed);
   DrawRoundShadow(svg, kRimRadius, {.Blur = 22, .Drop = 10, .Opacity = 0.5f});
   svg.Draw(RingShape(kRotorRadius - 6, kRimRadius), {kInkFill}).Draw(CircleShape({}, kRimRadius), Stroke(kBrassRim, 7));
   svg.Draw(CircleShape({}, kRimRadius - 8), Stroke(kBrassHairline, 1));
@@ -79,7 +77,7 @@ Sprite DigitRotorSprite() {
                                          {0.76f, kBlack.WithAlpha(0)},
                                          {0.93f, kBlack.WithAlpha(0.06f)},
                                          {1, kBlack.WithAlpha(0.35f)}});
-  Svg svg = RoundSvg(kRotorRadius);
+  Svg svg = Svg::Round(kRotorRadius);
   const auto for_each_digit = [&svg](const std::function<void(int)>& draw) {
     for (int digit = 0; digit < kWheelDigits; ++digit) {
       svg.Turned(kWheelDigitDegrees * static_cast<float>(digit), [&] { draw(digit); });
@@ -97,7 +95,7 @@ Sprite DigitRotorSprite() {
 
 Sprite DigitHubSprite() {
   constexpr int kMarks = 60;
-  Svg svg = RoundSvg(kHubRadius + 4, kShadowBleed);
+  Svg svg = Svg::Round(kHubRadius + 4, kShadowBleed);
   DrawRoundShadow(svg, kHubRadius, {.Blur = 18, .Drop = 3, .Opacity = 0.55f});
   svg.Draw(CircleShape({}, kHubRadius), {Brush::Radial({{0, kFelt}, {1, kWell}}), kBrassRim, 8});
   svg.Draw(CircleShape({}, 102), Stroke(kBrassLine, 1));
@@ -145,30 +143,27 @@ Sprite LitLampSprite() {
   constexpr float kGlowRadius = 24;
   constexpr Brush kGlow = Brush::Radial(
       {{0.25f, kBrassLight.WithAlpha(0.7f)}, {0.55f, kBrassLight.WithAlpha(0.18f)}, {1, kBrassLight.WithAlpha(0)}});
-  return RoundSvg(kGlowRadius)
+  return Svg::Round(kGlowRadius)
       .Draw(CircleShape({}, kGlowRadius), {kGlow})
       .Draw(CircleShape({}, 8), {Brush::Radial({{0.3f, kWhite}, {1, Color::FromHex(0xFFEDB8)}})})
       .ToSprite("lit-lamp");
 }
 
 Sprite HubEmblemSprite(std::string name, float degrees) {
-  Svg svg = RoundSvg(kEmblemSize / 2);
+  Svg svg = Svg::Round(kEmblemSize / 2);
   svg.Turned(degrees, [&svg] { svg.Place(AssetSprite("ornaments/compass-star"), svg.Bounds()); });
   return svg.ToSprite(std::move(name));
 }
 
 Sprite DigitWheelSprite(int digit) {
-  Svg svg = RoundSvg(kDigitWheelDiameter / 2, kWheelBleed);
-  const auto place = [&svg](const Sprite& piece, Vec2 center = {}) {
-    svg.Place(piece, Rect::Around(center, piece.Size()));
-  };
-  place(DigitWheelRimSprite());
-  for (int lamp = 1; lamp < kWheelLampCount; lamp += 2) place(LitLampSprite(), WheelLampPlace(lamp));
-  svg.Turned(-kWheelDigitDegrees * static_cast<float>(digit), [&] { place(DigitRotorSprite()); });
-  place(LitSectorSprite(digit), {0, -kLitSectorDistance});
-  place(DigitHubSprite());
-  place(HubEmblemSprite("emblem", 0));
-  place(DigitPointerSprite(), {0, -kDigitPointerDistance});
+  Svg svg = Svg::Round(kDigitWheelDiameter / 2, kWheelBleed);
+  svg.PlaceAt(DigitWheelRimSprite());
+  for (int lamp = 1; lamp < kWheelLampCount; lamp += 2) svg.PlaceAt(LitLampSprite(), WheelLampPlace(lamp));
+  svg.Turned(-kWheelDigitDegrees * static_cast<float>(digit), [&] { svg.PlaceAt(DigitRotorSprite()); });
+  svg.PlaceAt(LitSectorSprite(digit), {0, -kLitSectorDistance});
+  svg.PlaceAt(DigitHubSprite());
+  svg.PlaceAt(HubEmblemSprite("emblem", 0));
+  svg.PlaceAt(DigitPointerSprite(), {0, -kDigitPointerDistance});
   return svg.ToSprite(fmt::format("digit-wheel-{}", digit));
 }
 

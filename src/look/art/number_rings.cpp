@@ -21,7 +21,7 @@ struct Band {
 constexpr Band kBands[kRingCount] = {
     {144, 192, Color::FromHex(0x8C1C31), Color::FromHex(0x7A1629), 32},
     {98, 144, Color::FromHex(0x1A2A26), Color::FromHex(0x121E1B), 30},
-    {54, 98, Color::FromHex(0x17654A), Color::FromHex(0x12563E), 27},
+    {54, 98, kFeltLight, Color::FromHex(0x12563E), 27},
 };
 constexpr float kRimRadius = 201;
 constexpr float kHubRadius = 54;
@@ -29,22 +29,19 @@ constexpr float kHalfSector = kRingDigitDegrees / 2;
 
 Shape TopSector(float inner, float outer) { return SectorShape(inner, outer, -kHalfSector, kHalfSector); }
 
-// The box of a sprite that is centred this far above the hub.
-Rect BoxAbove(float distance, const Sprite& sprite) { return Rect::Around({0, -distance}, sprite.Size()); }
-
 }  // namespace
 
 float RingDigitDistance(int ring) { return (kBands[ring].Inner + kBands[ring].Outer) / 2; }
 
 Sprite RingsBaseSprite() {
-  Svg svg = Svg::Centered({kRingsDiameter, kRingsDiameter}, kShadowBleed);
+  Svg svg = Svg::Round(kRingsDiameter / 2, kShadowBleed);
   const Shape rim = CircleShape({}, kRimRadius);
   return svg.Shadow(rim).Draw(rim, {kInkDark, kBrassRim, 6}).ToSprite("rings-base");
 }
 
 Sprite RingSprite(int ring) {
   const Band& band = kBands[ring];
-  Svg svg = Svg::Centered({2 * band.Outer + 4, 2 * band.Outer + 4});
+  Svg svg = Svg::Round(band.Outer + 2);
   // Nothing is to show through where the sectors meet.
   svg.Draw(RingShape(band.Inner, band.Outer), {band.Ground});
   for (int digit = 0; digit < 10; ++digit) {
@@ -65,7 +62,7 @@ Sprite LitDigitSprite(int ring, int digit) {
 }
 
 Sprite RingsHubSprite() {
-  Svg svg = Svg::Centered({2 * kHubRadius + 6, 2 * kHubRadius + 6});
+  Svg svg = Svg::Round(kHubRadius + 3);
   svg.Draw(CircleShape({}, kHubRadius), {Brush::Radial({{0, kInk}, {1, kWell}}), kBrassRim, 4});
   return svg.Place(AssetSprite("ornaments/compass-star"), Rect::Around({}, {84, 84})).ToSprite("rings-hub");
 }
@@ -81,16 +78,15 @@ Sprite RingsWindowSprite() {
 }
 
 Sprite NumberRingsSprite(std::string_view result) {
-  Svg svg = Svg::Centered({kRingsDiameter, kRingsDiameter}, kShadowBleed);
-  const auto place = [&svg](const Sprite& sprite, float distance) { svg.Place(sprite, BoxAbove(distance, sprite)); };
-  place(RingsBaseSprite(), 0);
+  Svg svg = Svg::Round(kRingsDiameter / 2, kShadowBleed);
+  svg.PlaceAt(RingsBaseSprite());
   for (int ring = 0; ring < kRingCount; ++ring) {
     const int digit = result.at(ring) - '0';
-    svg.Turned(-kRingDigitDegrees * static_cast<float>(digit), [&] { place(RingSprite(ring), 0); });
-    place(LitDigitSprite(ring, digit), RingDigitDistance(ring));
+    svg.Turned(-kRingDigitDegrees * static_cast<float>(digit), [&] { svg.PlaceAt(RingSprite(ring)); });
+    svg.PlaceAt(LitDigitSprite(ring, digit), {0, -RingDigitDistance(ring)});
   }
-  place(RingsHubSprite(), 0);
-  place(RingsWindowSprite(), kRingsWindowDistance);
+  svg.PlaceAt(RingsHubSprite());
+  svg.PlaceAt(RingsWindowSprite(), {0, -kRingsWindowDistance});
   return svg.ToSprite(fmt::format("rings-{}", result));
 }
 

@@ -28,7 +28,7 @@ Sprite GuillocheSprite(float inner_radius, float outer_radius, int waves) {
   const float middle = (inner_radius + outer_radius) / 2;
   const float swing = (outer_radius - inner_radius) * 0.38f;
 
-  Svg svg = Svg::Centered({2 * outer_radius, 2 * outer_radius}, kLineWidth);
+  Svg svg = Svg::Round(outer_radius, kLineWidth);
   for (int strand = 0; strand < kStrands; ++strand) {
     std::vector<Vec2> points;
     for (int step = 0; step < waves * kStepsPerWave; ++step) {

@@ -36,15 +36,7 @@ constexpr float kHubBleed = 8;
 constexpr Color kWoodLight = Color::FromHex(0x7E4226);
 constexpr Color kWood = Color::FromHex(0x5A2818);
 constexpr Color kWoodDark = Color::FromHex(0x30120C);
-constexpr Color kLampLight = Color::FromHex(0xFFF6D6);
 constexpr Brush kBrassDome = Brush::Radial({{0, kLampLight}, {0.4f, kBrass}, {1, kBrassDark}}, {0.38f, 0.34f}, 0.7f);
-
-Svg RoundSvg(float radius, float bleed) { return Svg::Centered({2 * radius, 2 * radius}, bleed); }
-
-// Lays a piece at its own size around a point.
-void PlacePiece(Svg& svg, const Sprite& piece, Vec2 center = {}) {
-  svg.Place(piece, Rect::Around(center, piece.Size()));
-}
 
 // The wheel is rasterised anew as its zoom begins. Rings rather than discs, and gradients rather than stacked shadows,
 // keep that frame short.
@@ -131,7 +123,7 @@ void DrawTurret(Svg& svg) {
 // Without a phase the lamps are out.
 Sprite HubSprite(std::optional<int> phase) {
   constexpr float kLampRadius = 2.6f;
-  Svg svg = RoundSvg(kHubRadius, kHubBleed);
+  Svg svg = Svg::Round(kHubRadius, kHubBleed);
   svg.Shadow(CircleShape({}, kHubRadius), {.Blur = 4, .Drop = 2})
       .Draw(CircleShape({}, kHubRadius), {kBrassRim, kBrassDark, 1});
   svg.Draw(CircleShape({}, kHubRadius - 2.5f), {kBrassFill});
@@ -149,7 +141,7 @@ Sprite HubSprite(std::optional<int> phase) {
 Sprite GlintSprite(int frame) {
   const float share = static_cast<float>(frame) / kGlintFrameCount;
   const float size = Lerp(14.0f, 34.0f, std::pow(std::sin(share * std::numbers::pi_v<float>), 6.0f));
-  Svg svg = RoundSvg(kHubRadius, 0);
+  Svg svg = Svg::Round(kHubRadius);
   svg.Group({-6, -7}, 90 * share, {1, 1}, [&] {
     svg.Place(AssetSprite("ornaments/sparkle"), Rect::Around({}, {size, size}), kWhite.WithAlpha(0.9f));
   });
@@ -167,7 +159,7 @@ std::vector<Sprite> MakeFrames(int count, MakeFrame make_frame) {
 
 const Sprite& RouletteBowlSprite() {
   static const Sprite sprite = [] {
-    Svg svg = RoundSvg(kRouletteWheelDiameter / 2, kShadowBleed);
+    Svg svg = Svg::Round(kRouletteWheelDiameter / 2, kShadowBleed);
     DrawShade(svg, {0, 5}, kRimRadius - 8, kRimRadius + 14);
     DrawRim(svg);
     DrawTrack(svg);
@@ -178,7 +170,7 @@ const Sprite& RouletteBowlSprite() {
 
 const Sprite& RouletteRotorSprite() {
   static const Sprite sprite = [] {
-    Svg svg = RoundSvg(kRotorRadius, 3);
+    Svg svg = Svg::Round(kRotorRadius, 3);
     // Nothing is to show through where the pockets meet.
     svg.Draw(CircleShape({}, kRotorRadius), {kEbony});
     DrawPockets(svg);
@@ -192,7 +184,7 @@ const Sprite& RouletteRotorSprite() {
 const Sprite& RouletteBallSprite() {
   constexpr Brush kBallFill =
       Brush::Radial({{0, kWhite}, {0.55f, kIvory}, {1, Color::FromHex(0xA79F8A)}}, {0.38f, 0.34f}, 0.7f);
-  static const Sprite sprite = RoundSvg(kBallRadius, 6)
+  static const Sprite sprite = Svg::Round(kBallRadius, 6)
                                    .Shadow(CircleShape({}, kBallRadius), {.Blur = 3, .Drop = 2, .Opacity = 0.6f})
                                    .Draw(CircleShape({}, kBallRadius), {kBallFill})
                                    .ToSprite("roulette-ball");
@@ -227,11 +219,11 @@ const std::vector<Sprite>& RouletteGlintFrames() {
 }
 
 Sprite RouletteWheelSprite(int pocket) {
-  Svg svg = RoundSvg(kRouletteWheelDiameter / 2, kShadowBleed);
-  PlacePiece(svg, RouletteBowlSprite());
-  svg.Turned(-DegreesOfPocket(pocket), [&] { PlacePiece(svg, RouletteRotorSprite()); });
-  PlacePiece(svg, RouletteBallSprite(), {0, -kBallRestRadius});
-  PlacePiece(svg, RouletteHubSprite());
+  Svg svg = Svg::Round(kRouletteWheelDiameter / 2, kShadowBleed);
+  svg.PlaceAt(RouletteBowlSprite());
+  svg.Turned(-DegreesOfPocket(pocket), [&] { svg.PlaceAt(RouletteRotorSprite()); });
+  svg.PlaceAt(RouletteBallSprite(), {0, -kBallRestRadius});
+  svg.PlaceAt(RouletteHubSprite());
   return svg.ToSprite("roulette-wheel-" + PocketLabel(pocket));
 }
 

@@ -116,6 +116,10 @@ Svg& Svg::Place(const Sprite& sprite, const Rect& box, const Brush& tint) {
   });
 }
 
+Svg& Svg::PlaceAt(const Sprite& sprite, Vec2 center, const Brush& tint) {
+  return Place(sprite, Rect::Around(center, sprite.Size()), tint);
+}
+
 Svg& Svg::Group(Vec2 position, float degrees, Vec2 scale, const Drawing& drawing) {
   body_ += fmt::format("<g transform=\"translate({:.2f} {:.2f}) rotate({:g}) scale({:g} {:g})\">\n", position.X,
                        position.Y, degrees, scale.X, scale.Y);

@@ -1,9 +1,11 @@
 // Draws generated art, back to front, as an SVG Tiny document and hands it over as a sprite.
 //
-//   Svg svg = Svg::Centered({200, 200}, kShadowBleed);
+//   Svg svg = Svg::Round(100, kShadowBleed);
 //   svg.Shadow(CircleShape({}, 100)).Draw(CircleShape({}, 100), {kInkFill, kBrass});
-//   for (int i = 0; i < 10; ++i) svg.Turned(36 * i, [&] { svg.Text(std::to_string(i), {0, -80}, SansFont(24), kIvory);
-//   }); return svg.ToSprite("dial");
+//   for (int i = 0; i < 10; ++i) {
+//     svg.Turned(36 * i, [&] { svg.Text(std::to_string(i), {0, -80}, SansFont(24), kIvory); });
+//   }
+//   return svg.ToSprite("dial");
 #pragma once
 
 #include <functional>
@@ -32,8 +34,9 @@ class Svg {
 
   // The origin is at the top left. Whatever reaches further outside the size than the bleed is cut off.
   explicit Svg(Vec2 size, float bleed = 0);
-  // The origin is in the middle, as wheels and other round things want it.
+  // The origin is in the middle.
   static Svg Centered(Vec2 size, float bleed = 0);
+  static Svg Round(float radius, float bleed = 0) { return Centered({2 * radius, 2 * radius}, bleed); }
 
   // Without the bleed.
   const Rect& Bounds() const { return bounds_; }
@@ -50,6 +53,8 @@ class Svg {
 
   // Another sprite, stretched over the box. The brush takes the place of an icon's white.
   Svg& Place(const Sprite& sprite, const Rect& box, const Brush& tint = kWhite);
+  // The same, at the sprite's own size.
+  Svg& PlaceAt(const Sprite& sprite, Vec2 center = {}, const Brush& tint = kWhite);
 
   // What the drawing draws is scaled, turned clockwise and then moved.
   Svg& Group(Vec2 position, float degrees, Vec2 scale, const Drawing& drawing);

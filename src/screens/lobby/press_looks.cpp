@@ -12,7 +12,7 @@ constexpr Color kGlow = kBrassLight.WithAlpha(0.45f);
 constexpr float kMedallionRadius = 30;
 
 Sprite MedallionSprite(const Sprite& emblem, const Brush& ground, const Brush& figure, Color glow) {
-  Svg svg = Svg::Centered(Vec2{2, 2} * kMedallionRadius, kGlowReach);
+  Svg svg = Svg::Round(kMedallionRadius, kGlowReach);
   const Shape rim = CircleShape({}, kMedallionRadius);
   return svg.Glow(rim, glow, kGlowReach)
       .Draw(rim, {ground, kBrass})

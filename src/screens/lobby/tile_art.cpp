@@ -39,7 +39,7 @@ Svg DrawTile() {
 
 void DrawStack(Svg& svg, float offset, int value, int count) {
   const Sprite stack = ChipStackSprite(value, count);
-  svg.Place(stack, Rect::Around({kMiddle + offset, kChipFloor - stack.Size().Y / 2}, stack.Size()));
+  svg.PlaceAt(stack, {kMiddle + offset, kChipFloor - stack.Size().Y / 2});
 }
 
 void DrawKey(Svg& svg, float offset, std::string_view digit, const ShapeStyle& style, Color ink) {
@@ -106,13 +106,11 @@ Sprite CardTileSprite() {
 Sprite ComingSoonTileSprite() {
   constexpr Color kFaintLine = kBrass.WithAlpha(0.3f);
   constexpr Vec2 kEmblemCenter{kMiddle, 270};
-  const Sprite ring = GuillocheSprite(76, 116, 12);
-  const Sprite& hourglass = AssetSprite("ornaments/hourglass");
   Svg svg(kTileSize, kLineWidth);
   return svg.Draw(BoxShape(svg.Bounds(), kPanelRadius), {kInkDark.WithAlpha(0.55f), kFaintLine})
       .Draw(ArchShape(kWindow), Stroke(kBrassHairline))
-      .Place(ring, Rect::Around(kEmblemCenter, ring.Size()), kFaintLine)
-      .Place(hourglass, Rect::Around(kEmblemCenter, hourglass.Size()), kBrass.WithAlpha(0.85f))
+      .PlaceAt(GuillocheSprite(76, 116, 12), kEmblemCenter, kFaintLine)
+      .PlaceAt(AssetSprite("ornaments/hourglass"), kEmblemCenter, kBrass.WithAlpha(0.85f))
       .ToSprite("tile-coming-soon");
 }
 

@@ -14,7 +14,6 @@ constexpr float kZeroPointDepth = 40;
 constexpr float kPlateMargin = 8;
 constexpr float kClothBleed = 9;
 constexpr float kLightBleed = 10;
-constexpr Color kLight = Color::FromHex(0xFFF6D6);
 constexpr Brush kEbonyFill = Brush::Vertical(Color::FromHex(0x1D2324), Color::FromHex(0x0F1314));
 constexpr Brush kZeroFill = Brush::Vertical(Color::FromHex(0x188F59), Color::FromHex(0x116E44));
 
@@ -75,7 +74,7 @@ Sprite BoxLightSprite(const SpotPlan& plan) {
   Svg svg(plan.Area.Size(), kLightBleed);
   const Rect box = svg.Bounds().Inset(4);
   const Shape edge = IsAll(PocketColor::Green, plan) ? ZeroShape(box) : BoxShape(box, kCellRadius + 3);
-  svg.Glow(edge, kBrassLight.WithAlpha(0.55f), kLightBleed).Draw(edge, {kBrassLight.WithAlpha(0.2f), kLight, 4});
+  svg.Glow(edge, kBrassLight.WithAlpha(0.55f), kLightBleed).Draw(edge, {kBrassLight.WithAlpha(0.2f), kLampLight, 4});
   return svg.ToSprite("roulette-box-light");
 }
 

@@ -158,7 +158,7 @@ Sprite DrawPose(const Pose& pose) {
     on_the_left([&] { DrawUpperArm(svg, kRestingArm); });
     DrawUpperArm(svg, pose.DealingArm);
     const Sprite& torso = AssetSprite("dealer/torso");
-    svg.Place(torso, Rect::Around({0, -torso.Size().Y / 2}, torso.Size()));
+    svg.PlaceAt(torso, {0, -torso.Size().Y / 2});
     DrawDeck(svg);
     on_the_left([&] { DrawForearm(svg, kRestingArm); });
     if (pose.Card) DrawCard(svg, pose.Card->Center, pose.Card->Degrees);

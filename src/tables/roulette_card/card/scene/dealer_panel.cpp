@@ -99,12 +99,11 @@ Sprite CrestSprite() {
       });
     }
   });
-  const Sprite wordmark = WordmarkSprite(58);
-  return svg.Place(wordmark, Rect::Around({0, 146}, wordmark.Size())).ToSprite("dealer-crest");
+  return svg.PlaceAt(WordmarkSprite(58), {0, 146}).ToSprite("dealer-crest");
 }
 
 Sprite LampSprite() {
-  Svg svg = Svg::Centered({88, 88});
+  Svg svg = Svg::Round(44);
   svg.Draw(CircleShape({}, 44), {Brush::Radial({{0, kBrassLight.WithAlpha(0.3f)}, {1, kBrassLight.WithAlpha(0)}})});
   return svg.Place(AssetSprite("ornaments/sparkle"), Rect::Around({}, {44, 52}), kBrassFill).ToSprite("dealer-lamp");
 }

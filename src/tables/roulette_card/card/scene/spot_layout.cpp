@@ -63,7 +63,7 @@ void AddEmblemTitle(Node& face, const Sprite& emblem, std::string_view title, Ve
 }
 
 Sprite SuitEmblem(Suit suit) {
-  Svg svg = Svg::Centered({48, 48}, 1);
+  Svg svg = Svg::Round(24, 1);
   svg.Draw(CircleShape({}, 24), {kCardFill, kBrassDark, 1});
   return svg.Place(PipSprite(suit), Rect::Around({}, {30, 30}), SuitColor(suit)).ToSprite("suit-emblem");
 }
