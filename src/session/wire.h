@@ -40,7 +40,9 @@ inline constexpr std::string_view kDigitsGameKey = "digits";
 inline constexpr std::string_view kNumbersGameKey = "numbers";
 inline constexpr std::string_view kCardsGameKey = "cards";
 
+// A phone number travels as the prefix and the digits that the player types.
 inline constexpr std::string_view kPhonePrefix = "+00";
+inline constexpr std::size_t kPhoneDigits = 8;
 
 // A random UUID, new for every submission of bets.
 std::string NewRequestId();

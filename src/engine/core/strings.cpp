@@ -46,6 +46,10 @@ std::string Join(const std::vector<std::string>& pieces, std::string_view separa
 
 bool Contains(std::string_view text, std::string_view part) { return text.find(part) != std::string_view::npos; }
 
+bool IsDigits(std::string_view text) {
+  return !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
+}
+
 std::string Replace(std::string text, std::string_view part, std::string_view replacement) {
   for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + replacement.size())) {
     text.replace(at, part.size(), replacement);

@@ -12,6 +12,8 @@ std::string_view Trim(std::string_view text);
 std::vector<std::string_view> Split(std::string_view text, char separator);
 std::string Join(const std::vector<std::string>& pieces, std::string_view separator);
 bool Contains(std::string_view text, std::string_view part);
+// One or more of 0 to 9, and nothing else.
+bool IsDigits(std::string_view text);
 // Every occurrence of the part, which must not be empty.
 std::string Replace(std::string text, std::string_view part, std::string_view replacement);
 

@@ -17,7 +17,6 @@
 namespace baize {
 namespace {
 
-constexpr std::size_t kPhoneDigits = 8;
 constexpr double kExitSeconds = 0.2;
 
 constexpr std::string_view kMissingCredentialsMessage = "Both phone number and password are needed.";

@@ -12,7 +12,6 @@
 namespace baize {
 namespace {
 
-constexpr std::size_t kPhoneDigits = 8;
 constexpr char kRecipientSeparator = ' ';
 constexpr char kSuccessLead[] = "Sent ";
 constexpr char kSuccessSeparator[] = ". ";
@@ -28,8 +27,7 @@ void ResetField(InputField& field, ContentType type) {
 std::string ToPhone(std::string typed) {
   std::erase(typed, kRecipientSeparator);
   const std::string recipient(Trim(typed));
-  const bool local = !recipient.empty() && std::ranges::all_of(recipient, [](char c) { return c >= '0' && c <= '9'; });
-  return local ? std::string(kPhonePrefix) + recipient : recipient;
+  return IsDigits(recipient) ? std::string(kPhonePrefix) + recipient : recipient;
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "tables/common/clip_player.h"
 
+#include "tables/common/wheel_clips.h"
+
 namespace baize {
 
 void ClipPlayer::Play(std::string_view name, std::function<void()> done) {

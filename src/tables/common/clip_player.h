@@ -10,9 +10,6 @@
 
 namespace baize {
 
-// A result's clip is named as the result is, and its looping variant has this in front.
-inline constexpr std::string_view kLoopClipPrefix = "loop-";
-
 class ClipPlayer : public Component {
  public:
   Ref<baize::Skeleton> Skeleton;

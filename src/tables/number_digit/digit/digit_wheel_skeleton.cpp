@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "engine/core/strings.h"
 #include "look/art/digit_wheel.h"
-#include "tables/common/clip_player.h"
-#include "tables/common/spin_timeline.h"
+#include "tables/common/wheel_clips.h"
 
 namespace baize {
 namespace {
@@ -55,27 +55,20 @@ Timeline PointerFlicks() {
 }
 
 std::optional<Animation> FindClip(std::string_view name) {
-  const bool rests = name.starts_with(kLoopClipPrefix);
-  const std::string_view result = name.substr(rests ? kLoopClipPrefix.size() : 0);
-  if (result.size() != 1 || result[0] < '0' || result[0] > '9') return std::nullopt;
+  const auto [loops, result] = ClipName(name);
+  if (result.size() != 1 || !IsDigits(result)) return std::nullopt;
   const int digit = result[0] - '0';
 
   const float end = kDigitSpinSeconds + kLightUpSeconds;
   const Timeline light{kFirstLitSectorBone + digit, &BonePose::Alpha, {{kDigitSpinSeconds, 0}, {end, 1}}};
   // The spin comes first, because the clip's progress is measured on it.
   Animation clip{std::string(name), end, {Spin(digit), light}};
-  if (rests) {
-    for (Timeline& timeline : clip.Timelines) timeline.Keys = {{0, timeline.Keys.back().Value}};
+  if (loops) {
+    HoldLastPose(clip);
   } else {
     clip.Timelines.push_back(PointerFlicks());
   }
   return clip;
-}
-
-Bone LitSectorBone(int digit) {
-  const Vec2 place = Affine::FromPose({}, -RestRotation(digit), {1, 1}).MapVector({0, kLitSectorDistance});
-  const Sprite lit = LitSectorSprite(digit);
-  return {lit.Name(), kRotorBone, lit, {.X = place.X, .Y = place.Y, .Rotation = -RestRotation(digit), .Alpha = 0}};
 }
 
 }  // namespace
@@ -84,7 +77,9 @@ SkeletonData DigitWheelSkeleton() {
   SkeletonData data{.FindAnimation = FindClip, .DefaultMixSeconds = kMixSeconds};
   data.Bones.push_back({.Name = "rim", .Picture = DigitWheelRimSprite()});
   data.Bones.push_back({.Name = "rotor", .Picture = DigitRotorSprite()});
-  for (int digit = 0; digit < kWheelDigits; ++digit) data.Bones.push_back(LitSectorBone(digit));
+  for (int digit = 0; digit < kWheelDigits; ++digit) {
+    data.Bones.push_back(LightBone(LitSectorSprite(digit), kRotorBone, RestRotation(digit), kLitSectorDistance));
+  }
   data.Bones.push_back({.Name = "hub", .Picture = DigitHubSprite()});
   data.Bones.push_back({.Name = "pointer", .Picture = DigitPointerSprite(), .Setup = {.Y = kDigitPointerDistance}});
   return data;

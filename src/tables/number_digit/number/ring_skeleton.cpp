@@ -1,10 +1,8 @@
 #include "tables/number_digit/number/ring_skeleton.h"
 
-#include <algorithm>
-
+#include "engine/core/strings.h"
 #include "look/art/number_rings.h"
-#include "tables/common/clip_player.h"
-#include "tables/common/spin_timeline.h"
+#include "tables/common/wheel_clips.h"
 
 namespace baize {
 namespace {
@@ -22,31 +20,23 @@ void AddRingBones(SkeletonData& data, int ring) {
   data.Bones.push_back({.Name = fmt::format("ring-{}", ring), .Picture = RingSprite(ring)});
   for (int digit = 0; digit < kDigits; ++digit) {
     const float degrees = kRingDigitDegrees * static_cast<float>(digit);
-    const Vec2 place = Affine::FromPose({}, -degrees, {1, 1}).MapVector({0, RingDigitDistance(ring)});
-    const Sprite lit = LitDigitSprite(ring, digit);
-    data.Bones.push_back(
-        {lit.Name(), RingBone(ring), lit, {.X = place.X, .Y = place.Y, .Rotation = -degrees, .Alpha = 0}});
+    data.Bones.push_back(LightBone(LitDigitSprite(ring, digit), RingBone(ring), degrees, RingDigitDistance(ring)));
   }
 }
 
 std::optional<Animation> FindRingClip(std::string_view name) {
-  const bool rests = name.starts_with(kLoopClipPrefix);
-  const std::string_view result = name.substr(rests ? kLoopClipPrefix.size() : 0);
-  const auto is_digit = [](char character) { return character >= '0' && character <= '9'; };
-  if (result.size() != kRingCount || !std::ranges::all_of(result, is_digit)) return std::nullopt;
+  const auto [loops, result] = ClipName(name);
+  if (result.size() != kRingCount || !IsDigits(result)) return std::nullopt;
 
-  Animation clip{std::string(name), rests ? 1 : kRingSpinSeconds + kLightUpSeconds};
+  Animation clip{std::string(name), loops ? 1 : kRingSpinSeconds + kLightUpSeconds};
   for (int ring = 0; ring < kRingCount; ++ring) {
     const int digit = result[ring] - '0';
     const float rotation = kRingDigitDegrees * static_cast<float>(digit);
     const float stop = kStopSeconds[ring];
-    Timeline turn = SpinTimeline(RingBone(ring), rotation, kSpinDegrees[ring], stop);
-    Timeline light{LitDigitBone(ring, digit), &BonePose::Alpha, {{stop, 0}, {stop + kLightUpSeconds, 1}}};
-    for (Timeline* timeline : {&turn, &light}) {
-      if (rests) timeline->Keys = {{0, timeline->Keys.back().Value}};
-      clip.Timelines.push_back(std::move(*timeline));
-    }
+    clip.Timelines.push_back(SpinTimeline(RingBone(ring), rotation, kSpinDegrees[ring], stop));
+    clip.Timelines.push_back({LitDigitBone(ring, digit), &BonePose::Alpha, {{stop, 0}, {stop + kLightUpSeconds, 1}}});
   }
+  if (loops) HoldLastPose(clip);
   return clip;
 }
 

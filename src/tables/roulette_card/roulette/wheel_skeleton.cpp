@@ -5,7 +5,7 @@
 
 #include "look/art/roulette_pockets.h"
 #include "look/art/roulette_wheel.h"
-#include "tables/common/clip_player.h"
+#include "tables/common/wheel_clips.h"
 
 namespace baize {
 namespace {
@@ -29,8 +29,7 @@ constexpr float kSpring = 0.74f;
 
 constexpr int kKeysPerSecond = 30;
 
-// Rises from 0 to 1 by the end time: quickly up to speed, and then ever slower. The higher the power, the longer the
-// tail.
+// Rises from 0 to 1 by the end time: quickly up to speed, and then ever slower. A higher power gives a longer tail.
 float Progress(float time, float end_time, float power) {
   const auto run = [](float t) { return t - kRunUpSeconds * (1 - std::exp(-t / kRunUpSeconds)); };
   return 1 - std::pow(1 - run(std::min(time, end_time)) / run(end_time), power);
@@ -88,8 +87,8 @@ std::vector<Timeline> Rest(int pocket) {
 }
 
 std::optional<Animation> FindClip(std::string_view name) {
-  const bool loops = name.starts_with(kLoopClipPrefix);
-  const std::optional<int> pocket = PocketOfLabel(name.substr(loops ? kLoopClipPrefix.size() : 0));
+  const auto [loops, result] = ClipName(name);
+  const std::optional<int> pocket = PocketOfLabel(result);
   if (!pocket) return std::nullopt;
   return Animation{std::string(name), kWheelSpinSeconds, loops ? Rest(*pocket) : Spin(*pocket)};
 }
