@@ -62,6 +62,12 @@ Node& AddScrim(Node& parent, std::string name) {
   return TakePointer(parent.AddChild(std::move(name)).Add<Image>(kScrim));
 }
 
+Node& AddTemplateShelf(Node& parent) {
+  Node& shelf = parent.AddChild("Templates");
+  shelf.SetActive(false);
+  return shelf;
+}
+
 Node& AddDivider(Node& parent, const Rect& place) {
   return AddImage(parent, "Divider", place, {}, kBrassHairline).GetNode();
 }

@@ -28,6 +28,8 @@ Node& AddDialog(Node& parent, std::string name, const Rect& place);
 Node& AddWell(Node& parent, std::string name, const Rect& place, float corner_radius = kControlRadius);
 // Dims all of the parent and takes the pointer.
 Node& AddScrim(Node& parent, std::string name);
+// A hidden node to keep the templates that rows and chips are cloned from.
+Node& AddTemplateShelf(Node& parent);
 // A faint line: give it a place that is kLineWidth wide or high.
 Node& AddDivider(Node& parent, const Rect& place);
 

@@ -34,9 +34,7 @@ void DressRow(Node& node, const ShapeStyle& ground, SwitchPosition box) {
 }
 
 Node& AddRowTemplate(Node& dialog) {
-  Node& shelf = dialog.AddChild("Templates");
-  shelf.SetActive(false);
-  Node& node = shelf.AddChild("Row", {0, 0, kRowSize.X, kRowSize.Y});
+  Node& node = AddTemplateShelf(dialog).AddChild("Row", {0, 0, kRowSize.X, kRowSize.Y});
   DressRow(node, kRowGround, SwitchPosition::Off);
   DressRow(node.AddChild(std::string(TransferRequestRow::kCheckMarkName)), kSelectedRowGround, SwitchPosition::On);
 

@@ -16,6 +16,8 @@ std::vector<BetEntry> EntriesOf(const StakeLedger::Amounts& amounts) {
 
 }  // namespace
 
+std::string BetBoard::IdOf(const std::vector<std::string>& keys) { return Join(keys, std::string(1, kKeySeparator)); }
+
 void BetBoard::SetEraserMode(bool on) {
   if (std::exchange(eraser_mode_, on) != on) EraserModeChanged.Raise(on);
 }
@@ -82,7 +84,7 @@ std::vector<BetEntry> BetBoard::GetConfirmedEntries() const { return EntriesOf(l
 std::vector<Stake> BetBoard::StakesOf(const std::vector<BetEntry>& entries) const {
   std::vector<Stake> stakes;
   for (const BetEntry& entry : entries) {
-    std::string id = Join(entry.Keys, std::string(1, kKeySeparator));
+    std::string id = IdOf(entry.Keys);
     if (FindTarget(id)) stakes.push_back({std::move(id), static_cast<float>(entry.Amount)});
   }
   return stakes;

@@ -1,6 +1,7 @@
 // Keeps a table's bet targets in step with its ledger. It decides nothing about rounds, balance or limits.
 #pragma once
 
+#include <array>
 #include <functional>
 #include <map>
 #include <string>
@@ -13,9 +14,15 @@
 
 namespace baize {
 
+// The chips of every table but the card table.
+inline constexpr std::array kUsualChips{1, 5, 10, 50, 100, 500, 1000, 5000};
+
 class BetBoard : public Component {
  public:
   static constexpr char kKeySeparator = '-';
+
+  // The id of the target that takes the bet on these keys.
+  static std::string IdOf(const std::vector<std::string>& keys);
 
   // What one press adds.
   float ChipValue = 0;

@@ -1,8 +1,8 @@
 // What surrounds the play area of every table: the top bar, the message line, the chips and the buttons.
 #pragma once
 
+#include <span>
 #include <string>
-#include <vector>
 
 #include "engine/ui/image.h"
 
@@ -15,7 +15,7 @@ enum class ChipSelection { ByMarker, ByTable };
 
 struct TableFrameStyle {
   std::string Title;
-  std::vector<int> Chips;
+  std::span<const int> Chips;
   CountdownStyle Countdown = CountdownStyle::Seconds;
   ChipSelection Selection = ChipSelection::ByMarker;
 };

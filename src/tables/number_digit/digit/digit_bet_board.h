@@ -11,7 +11,7 @@ namespace baize {
 class DigitBetBoard final : public BetBoard {
  public:
   // A chip's kind is the index of the value in its name.
-  static constexpr std::array kChipValues{1, 5, 10, 50, 100, 500, 1000, 5000};
+  static constexpr auto kChipValues = kUsualChips;
   using ChipSprites = std::array<Sprite, kChipValues.size()>;
 
   ChipSprites SelectedChipSprites;

@@ -192,8 +192,8 @@ void BuildDigitScene() {
   table.Add<DigitGameAudio>();
   table.Add<AmountLabel>();
   table.Add<DigitRoundController>();
-  const std::vector chips(DigitBetBoard::kChipValues.begin(), DigitBetBoard::kChipValues.end());
-  Node& area = BuildTableFrame(table, {.Title = "Digits", .Chips = chips, .Selection = ChipSelection::ByTable});
+  Node& area = BuildTableFrame(
+      table, {.Title = "Digits", .Chips = DigitBetBoard::kChipValues, .Selection = ChipSelection::ByTable});
 
   WireChips(view, board);
   BuildWheel(area, view);

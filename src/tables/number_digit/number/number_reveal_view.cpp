@@ -1,6 +1,7 @@
 #include "tables/number_digit/number/number_reveal_view.h"
 
 #include "engine/ui/button.h"
+#include "tables/common/blink.h"
 
 namespace baize {
 
@@ -57,11 +58,6 @@ std::string NumberRevealView::ShownResultText() const {
   return ResultObject->IsActiveSelf() ? ResultText->Content : "";
 }
 
-Routine NumberRevealView::BlinkRoutine() {
-  for (std::size_t count = 0; !FrameSprites.empty(); ++count) {
-    FrameImage->Picture = FrameSprites[count % FrameSprites.size()];
-    co_await Seconds(BlinkSeconds);
-  }
-}
+Routine NumberRevealView::BlinkRoutine() { return CycleFramesRoutine(FrameImage, FrameSprites, BlinkSeconds); }
 
 }  // namespace baize

@@ -147,8 +147,7 @@ void BuildNumberScene() {
   table.Add<NumberGameAudio>();
   table.Add<AmountLabel>();
   table.Add<NumberRoundController>();
-  Node& area =
-      BuildTableFrame(table, {"Numbers", {1, 5, 10, 50, 100, 500, 1000, 5000}, CountdownStyle::MinutesAndSeconds});
+  Node& area = BuildTableFrame(table, {"Numbers", kUsualChips, CountdownStyle::MinutesAndSeconds});
 
   WireCountdown(view);
   Node& panels = area.AddChild("Panels");

@@ -20,8 +20,7 @@ constexpr float kPanelPadding = 30;
 constexpr int kRecentCards = 8;
 
 void BuildTemplates(Node& area, CardGameView& view) {
-  Node& shelf = area.AddChild("Templates");
-  shelf.SetActive(false);
+  Node& shelf = AddTemplateShelf(area);
 
   Image& card = shelf.AddChild("CardFace").Add<Image>();
   view.CardFaceTemplate = card.GetNode().Add<CardFace>();
@@ -92,7 +91,7 @@ void BuildCardScene() {
   table.Add<AmountLabel>();
   table.Add<CardRoundController>();
 
-  Node& area = BuildTableFrame(table, {"Cards", {kCardChips.begin(), kCardChips.end()}, CountdownStyle::InPlayArea});
+  Node& area = BuildTableFrame(table, {"Cards", kCardChips, CountdownStyle::InPlayArea});
   fly.CanvasAnchor = area;
   WireChips(view, board, fly);
   BuildTemplates(area, view);

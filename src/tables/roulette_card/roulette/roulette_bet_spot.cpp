@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/core/strings.h"
 #include "look/art/roulette_pockets.h"
 #include "tables/common/blink.h"
 #include "tables/roulette_card/roulette/roulette_bet_board.h"
@@ -25,7 +24,7 @@ std::vector<std::string> KeysOfPockets(std::vector<int> pockets) {
 void RouletteBetSpot::Awake() {
   BetTarget::Awake();
   Keys = KeysOfPockets(Numbers);
-  Id = Join(Keys, std::string(1, BetBoard::kKeySeparator));
+  Id = BetBoard::IdOf(Keys);
   SetHighlight(0);
   if (Button) Button->StateChanged.Subscribe(*this, &RouletteBetSpot::FollowPointer);
 }

@@ -11,14 +11,7 @@ namespace {
 constexpr double kWinnerBlinkSeconds = 0.4;
 constexpr float kShortestFrameSeconds = 0.04f;
 
-template <typename Display>
-Routine CycleFramesRoutine(Ref<Display> display, std::vector<Sprite> frames, float frame_time) {
-  const float period = std::max(frame_time / 2, kShortestFrameSeconds);
-  for (std::size_t shown = 0; display && !frames.empty(); ++shown) {
-    display->Picture = frames[shown % frames.size()];
-    co_await Seconds(period);
-  }
-}
+float StepSeconds(float frame_time) { return std::max(frame_time / 2, kShortestFrameSeconds); }
 
 }  // namespace
 
@@ -72,8 +65,12 @@ void RouletteGameView::SetWheelSpinning(bool on) {
   if (WheelRenderer && WheelRestSprite) WheelRenderer->Picture = WheelRestSprite;
 }
 
-Routine RouletteGameView::WheelSpinRoutine() { return CycleFramesRoutine(WheelRenderer, SpinFrames, FrameTime); }
+Routine RouletteGameView::WheelSpinRoutine() {
+  return CycleFramesRoutine(WheelRenderer, SpinFrames, StepSeconds(FrameTime));
+}
 
-Routine RouletteGameView::IdleFramesRoutine() { return CycleFramesRoutine(IdleImage, IdleFrames, FrameTime); }
+Routine RouletteGameView::IdleFramesRoutine() {
+  return CycleFramesRoutine(IdleImage, IdleFrames, StepSeconds(FrameTime));
+}
 
 }  // namespace baize

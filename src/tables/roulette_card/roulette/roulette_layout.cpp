@@ -2,7 +2,6 @@
 
 #include <array>
 
-#include "engine/core/strings.h"
 #include "look/art/roulette_pockets.h"
 #include "look/widgets/basics.h"
 #include "tables/common/bet_board.h"
@@ -51,7 +50,7 @@ class LayoutBuilder {
 
   // The straights must come first: every later spot borrows their lights.
   Button& AddSpot(const SpotPlan& plan) {
-    const std::string key = Join(KeysOfPockets(plan.Pockets), std::string(1, BetBoard::kKeySeparator));
+    const std::string key = BetBoard::IdOf(KeysOfPockets(plan.Pockets));
     Node& node = spots_.AddChild(std::string(kSpotNamePrefix) + key, plan.Area);
     node.Add<Image>(kClear);
     Button& button = node.Add<Button>();

@@ -126,12 +126,11 @@ void BuildRouletteScene() {
   table.Add<RouletteGameAudio>();
   table.Add<RouletteRoundController>();
 
-  Node& templates = table.AddChild("Templates");
-  templates.SetActive(false);
+  Node& templates = AddTemplateShelf(table);
   view.ChipBadgePrefab = AddBadgeTemplate(templates);
   view.HistoryItemPrefab = AddHistoryTemplate(templates);
 
-  Node& stage = BuildTableFrame(table, {"Roulette", {1, 5, 10, 50, 100, 500, 1000, 5000}});
+  Node& stage = BuildTableFrame(table, {"Roulette", kUsualChips});
   AddBettingArea(stage, view, focus);
   focus.Panels[2] = {AddHistory(stage), AddAnchor(stage, {kCanvasSize.X / 2, kHistoryPlace.Center().Y})};
   focus.Backdrop = AddBackdrop(stage);
