@@ -1,12 +1,13 @@
 // baize-sim: the client and the stand-in server in one process, on a virtual clock.
 #include <fmt/format.h>
 
-#include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "engine/core/command_line.h"
 #include "engine/core/strings.h"
 #include "sim/faults/fault_run.h"
 #include "sim/scenario_run.h"
@@ -21,22 +22,6 @@ constexpr std::string_view kUsage = R"(Usage:
   baize-sim --list                                     name the scenarios
   baize-sim --describe NAME                            print the server's and the client's switches for a scenario
 )";
-
-class Arguments {
- public:
-  Arguments(int count, char** values) : values_(values + 1, values + count) {}
-
-  bool Has(std::string_view name) const { return std::ranges::count(values_, name) > 0; }
-
-  std::optional<std::string> ValueOf(std::string_view option) const {
-    auto match = std::ranges::find(values_, option);
-    if (match == values_.end() || ++match == values_.end()) return std::nullopt;
-    return *match;
-  }
-
- private:
-  std::vector<std::string> values_;
-};
 
 int PlayScenario(const ScenarioSetup& setup, const std::string& folder, const std::optional<std::string>& tables) {
   ScenarioRun run(setup, folder, tables);
@@ -71,15 +56,16 @@ int DescribeScenario(const ScenarioSetup& setup) {
   return EXIT_SUCCESS;
 }
 
-int Run(const Arguments& arguments) {
-  if (arguments.Has("--list")) return ListScenarios();
-  if (const auto name = arguments.ValueOf("--describe")) return DescribeScenario(SetupOf(*name));
-  if (arguments.Has("--faults")) {
-    const auto seed = ParseInt(arguments.ValueOf("--seed").value_or(""));
-    const auto rounds = ParseInt(arguments.ValueOf("--rounds").value_or(""));
+int Run(const std::vector<std::string>& arguments) {
+  const auto value_of = [&arguments](std::string_view option) { return ValueOfOption(arguments, option); };
+  if (HasSwitch(arguments, "--list")) return ListScenarios();
+  if (const auto name = value_of("--describe")) return DescribeScenario(SetupOf(*name));
+  if (HasSwitch(arguments, "--faults")) {
+    const auto seed = ParseInt(value_of("--seed").value_or(""));
+    const auto rounds = ParseInt(value_of("--rounds").value_or(""));
     if (seed >= 0 && rounds > 0) return PlayUnderFaults(*seed, *rounds);
-  } else if (const auto folder = arguments.ValueOf("--out")) {
-    return PlayScenario(SetupOf(arguments.ValueOf("--scenario").value_or("")), *folder, arguments.ValueOf("--tables"));
+  } else if (const auto folder = value_of("--out")) {
+    return PlayScenario(SetupOf(value_of("--scenario").value_or("")), *folder, value_of("--tables"));
   }
   fmt::print(stderr, "{}", kUsage);
   return kBadUsage;
@@ -90,7 +76,7 @@ int Run(const Arguments& arguments) {
 
 int main(int argc, char** argv) {
   try {
-    return baize::Run(baize::Arguments(argc, argv));
+    return baize::Run({argv + 1, argv + argc});
   } catch (const std::exception& error) {
     fmt::print(stderr, "baize-sim: {}\n", error.what());
     return EXIT_FAILURE;
