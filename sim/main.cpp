@@ -52,7 +52,7 @@ int ListScenarios() {
 }
 
 int DescribeScenario(const ScenarioSetup& setup) {
-  fmt::print("--fixed --clock {}\n{}\n", setup.ServerStartMs(), fmt::join(setup.ClientSwitches(), " "));
+  fmt::print("--fixed --clock {}\n{}\n", VirtualClock::kDefaultStartMs, fmt::join(setup.ClientSwitches(), " "));
   return EXIT_SUCCESS;
 }
 

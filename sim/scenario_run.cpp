@@ -26,7 +26,7 @@ void RemoveEarlierOutput(const std::filesystem::path& folder) {
 }  // namespace
 
 ScenarioRun::ScenarioRun(const ScenarioSetup& setup, std::filesystem::path folder, std::optional<std::string> tables)
-    : Simulator({.ServerStartMs = setup.ServerStartMs()}), folder_(std::move(folder)) {
+    : folder_(std::move(folder)) {
   RemoveEarlierOutput(folder_);
   std::vector<std::string> switches = setup.ClientSwitches();
   switches.insert(switches.end(), {std::string(runner::kOutputOption), folder_.string()});

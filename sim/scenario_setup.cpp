@@ -5,40 +5,36 @@
 #include "devserver/house/account.h"
 #include "runner/options.h"
 #include "screens/login/login_names.h"
-#include "sim/ports/virtual_clock.h"
 
 namespace baize {
 namespace {
 
-// Each row is also a test, in the simulator and in real time. Some scenarios cannot begin during a reveal; with a
-// round that has just started, they do not, even on a machine that is slow to start the client.
+// Each row is also a test, in the simulator and in real time.
 constexpr ScenarioSetup kSetups[] = {
-    {"tour", 0},
-    {"monotonic", 0},
-    {"dual-run", 0},
-    {"spot-limit", 0},
-    {"spot-reach", 0},
-    {"reaction-timing", 0},
+    {"tour"},
+    {"monotonic"},
+    {"dual-run"},
+    {"spot-limit"},
+    {"spot-reach"},
+    {"reaction-timing"},
 
-    {"digits", 0},
-    {"numbers", 0},
-    {"cards", 0},
+    {"digits"},
+    {"numbers"},
+    {"cards"},
 
-    {"location-gate", 0, Player::Rich, kSimulateLocationSwitch},
-    {"login-inputs", 0, Player::Thrifty},
-    {"lobby", 0},
-    {"intro-blink", 0},
+    {"location-gate", Player::Rich, kSimulateLocationSwitch},
+    {"login-inputs", Player::Thrifty},
+    {"lobby"},
+    {"intro-blink"},
 
-    {"walkthrough", 0},
-    {"bet-session", 0},
-    {"place-confirm", 0},
-    {"insufficient-balance", 0, Player::Thrifty},
-    {"server-bets", 0},
+    {"walkthrough"},
+    {"bet-session"},
+    {"place-confirm"},
+    {"insufficient-balance", Player::Thrifty},
+    {"server-bets"},
 };
 
 }  // namespace
-
-std::int64_t ScenarioSetup::ServerStartMs() const { return VirtualClock::kDefaultStartMs + SecondOfRound * 1000; }
 
 std::vector<std::string> ScenarioSetup::ClientSwitches() const {
   using namespace runner;

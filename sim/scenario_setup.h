@@ -1,7 +1,6 @@
 // What each of the runner's scenarios needs around it, in the simulator and against the development server alike.
 #pragma once
 
-#include <cstdint>
 #include <span>
 #include <string>
 #include <string_view>
@@ -12,14 +11,13 @@ namespace baize {
 // The default accounts, in the order of their file.
 enum class Player { Rich, Thrifty };
 
+// Some scenarios cannot begin during a reveal. So the server's clock always starts at VirtualClock::kDefaultStartMs,
+// with a new round on every table, which leaves time even for a machine that is slow to start the client.
 struct ScenarioSetup {
   std::string_view Name;
-  // How old every table's round is when the client starts. The runner leaves the lobby some eight seconds later.
-  int SecondOfRound = 0;
   Player SignsIn = Player::Rich;
   std::string_view ExtraSwitch;
 
-  std::int64_t ServerStartMs() const;
   // All but the output folder and the table set.
   std::vector<std::string> ClientSwitches() const;
 };

@@ -1,11 +1,9 @@
 #include "sim/virtual_app.h"
 
 #include <cmath>
-#include <stdexcept>
 #include <utility>
 
 #include "engine/core/strings.h"
-#include "engine/ui/canvas.h"
 
 namespace baize {
 namespace {
@@ -48,16 +46,6 @@ bool VirtualApp::RunUntil(const std::function<bool()>& condition, double seconds
 
 void VirtualApp::Stall(double seconds) {
   for (int frames_left = FramesIn(seconds); frames_left > 0; --frames_left) PassOneFrameOfTime();
-}
-
-void VirtualApp::SaveCapture(const std::filesystem::path& file) {
-  DrawList frame;
-  Canvas::ForceUpdate();
-  Canvas::Compose(frame);
-  std::filesystem::create_directories(std::filesystem::absolute(file).parent_path());
-  if (!Device.Painter.SavePng(frame, static_cast<int>(kCanvasSize.X), static_cast<int>(kCanvasSize.Y), file)) {
-    throw std::runtime_error("Cannot write " + file.string());
-  }
 }
 
 void VirtualApp::Send(InputEvent event) {

@@ -2,7 +2,6 @@
 #pragma once
 
 #include <cstdint>
-#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -36,9 +35,6 @@ class VirtualApp {
   // The world goes on, but the engine gets no frame.
   void Stall(double seconds);
   std::int64_t FramesRun() const { return frames_run_; }
-
-  // Writes what the window would show now as a PNG the size of the canvas. Throws when it cannot.
-  void SaveCapture(const std::filesystem::path& file);
 
   // Each of these runs the frames in which the engine takes the input. Points are on the canvas.
   void Send(InputEvent event);

@@ -16,12 +16,8 @@ float Eased(Ease ease, float time_share) {
       return done * done;
     case Ease::OutQuad:
       return 1 - left * left;
-    case Ease::InOutQuad:
-      return done < 0.5f ? 2 * done * done : 1 - 2 * left * left;
     case Ease::OutCubic:
       return 1 - left * left * left;
-    case Ease::OutQuart:
-      return 1 - left * left * left * left;
     case Ease::InOutSine:
       return (1 - std::cos(done * std::numbers::pi_v<float>)) / 2;
   }

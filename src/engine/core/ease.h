@@ -3,7 +3,7 @@
 
 namespace baize {
 
-enum class Ease { Linear, InQuad, OutQuad, InOutQuad, OutCubic, OutQuart, InOutSine };
+enum class Ease { Linear, InQuad, OutQuad, OutCubic, InOutSine };
 
 // The share of the way that is done after the given share of the time, which is clamped to 0..1.
 float Eased(Ease ease, float time_share);

@@ -118,7 +118,6 @@ void InputField::OnDeselect() {
   presses_ = 0;
   editor_.Select(editor_.Caret(), editor_.Caret());
   UpdateLabel();
-  Deselected.Raise();
 }
 
 void InputField::OnKey(const KeyPressed& key) {

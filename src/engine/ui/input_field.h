@@ -34,7 +34,6 @@ class InputField final : public Selectable, public FocusHandler, public Updatabl
   Event<const std::string&> Submitted;
   Event<const std::string&> Changed;
   Event<> Selected;
-  Event<> Deselected;
 
   const std::string& Content() const { return editor_.Content(); }
   // Type and limit govern only what the player enters.

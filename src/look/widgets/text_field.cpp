@@ -4,9 +4,9 @@
 
 namespace baize {
 
-InputField& AddTextField(Node& parent, std::string name, const Rect& place, std::string placeholder, float left_inset) {
+InputField& AddTextField(Node& parent, std::string name, const Rect& place, std::string placeholder) {
   InputField& field = InputField::Create(AddFieldFrame(parent, std::move(name), place), "Input");
-  field.TextViewport->Stretch({left_inset, 0}, {-kFieldPadding, 0});
+  field.TextViewport->Stretch({kFieldPadding, 0}, {-kFieldPadding, 0});
   field.TextComponent->Style.Type = kFieldFont;
   field.TextComponent->Tint = kIvory;
   field.Placeholder->Style.Type = SansFont(kFieldFont.Size, kRegular);

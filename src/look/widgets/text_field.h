@@ -8,9 +8,8 @@
 
 namespace baize {
 
-// The frame has the name, and the field fills it. The text begins at the inset, which leaves room for a prefix.
-InputField& AddTextField(Node& parent, std::string name, const Rect& place, std::string placeholder = {},
-                         float left_inset = kFieldPadding);
+// The frame has the name, and the field fills it.
+InputField& AddTextField(Node& parent, std::string name, const Rect& place, std::string placeholder);
 
 // Puts a fixed text and a divider at the left of a field frame. The field's own text then begins at kPrefixedInset.
 inline constexpr float kPrefixedInset = 134;

@@ -1,4 +1,4 @@
-// The check box and the switch. Both can be part of a template.
+// The switch, and the pictures of a switch and of a check box.
 #pragma once
 
 #include <string>
@@ -12,7 +12,7 @@ inline constexpr Vec2 kSwitchSize{66, 36};
 
 Toggle& AddSwitch(Node& parent, std::string name, const Rect& place);
 
-// For a button or a row that shows one of the two without being it.
+// For a button or a row that shows a setting without being a toggle.
 enum class SwitchPosition { Off, On };
 Sprite CheckBoxSprite(SwitchPosition position);
 Sprite SwitchSprite(SwitchPosition position);

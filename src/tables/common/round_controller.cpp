@@ -122,8 +122,8 @@ void RoundController::RefreshCountdown() {
 
 void RoundController::FollowBetting() {
   if (ServerClock::ServerNowMs() < BetCloseTime()) return;
-  // Stakes that the server may have taken do not go out again unasked. Were they late, the next round would take them
-  // too.
+  // Stakes that the server may have taken do not go out again unasked: arriving late, they would be taken a second
+  // time, for the next round.
   const bool unsent = board_->HasPending() && unanswered_round_ != Round->RoundNumber;
   if (unsent && std::exchange(AutoSubmittedRound, Round->RoundNumber) != Round->RoundNumber) {
     StartRoutine(PlaceBetsRoutine());
