@@ -11,6 +11,8 @@ namespace baize {
 namespace {
 
 constexpr double kCheckSpacingSeconds = 3;
+// The end of the year 9999. Sums of times up to this cannot overflow.
+constexpr std::int64_t kLatestMs = 253'402'300'799'999;
 
 const UncollectedWin* WaitingWin(const GameState& state) {
   return state.Winnings > 0 && state.UncollectedWin ? &*state.UncollectedWin : nullptr;
@@ -28,10 +30,12 @@ std::vector<BetEntry> ConfirmedEntries(const GameState& state) {
 
 // Rounds follow one another from the epoch on, so any one of them tells which runs now.
 std::optional<RoundInfo> RoundRunningNow(const RoundInfo& known) {
+  const double now_ms = ServerClock::ServerNowMs();
   if (known.StartMs < 0 || known.EndMs <= known.StartMs) return std::nullopt;
+  if (known.EndMs > kLatestMs || known.CloseMs > kLatestMs || now_ms > kLatestMs) return std::nullopt;
   const std::int64_t period = known.EndMs - known.StartMs;
   RoundInfo round{.GameId = known.GameId, .Status = std::string(kBettingStatus)};
-  round.RoundNumber = static_cast<std::int64_t>(std::floor(ServerClock::ServerNowMs() / static_cast<double>(period)));
+  round.RoundNumber = static_cast<std::int64_t>(std::floor(now_ms / static_cast<double>(period)));
   round.StartMs = round.RoundNumber * period;
   round.EndMs = round.StartMs + period;
   if (known.CloseMs > 0) round.CloseMs = round.EndMs - (known.EndMs - known.CloseMs);

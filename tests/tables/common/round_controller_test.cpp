@@ -1,9 +1,12 @@
+#include <limits>
+
 #include "engine/core/settings.h"
 #include "engine/core/strings.h"
 #include "engine/scene/scenes.h"
 #include "session/api_client.h"
 #include "session/game_session.h"
 #include "session/game_state_cache.h"
+#include "session/server_clock.h"
 #include "tables/number_digit/number/number_round_controller.h"
 #include "tests/tables/table_fixture.h"
 
@@ -288,6 +291,21 @@ TEST_F(RoundFlowTest, AStateWithoutARoundTakesTheStakesOfACollectedWinAway) {
   };
   ClickAndWait(*View().CollectButton);
   ExpectAmounts("100,008.00", "0", "0");
+}
+
+TEST_F(RoundFlowTest, ACachedRoundWithAbsurdTimesIsNotCountedDown) {
+  constexpr std::int64_t kHuge = std::numeric_limits<std::int64_t>::max() - 1000;
+  const std::string game_id = Table().GameId;
+  Device.Http.LatencySeconds = 2;
+  for (const RoundInfo& round : {RoundInfo{.EndMs = 60'000, .CloseMs = kHuge}, RoundInfo{.EndMs = kHuge},
+                                 RoundInfo{.EndMs = 60'000, .ServerTimeMs = kHuge}}) {
+    OpenScene(kLoginScene);
+    GameStateCache::SetCached(game_id, GameState{.Round = round});
+    ServerClock::Sync(round.ServerTimeMs);
+    OpenScene(kNumberScene);
+    EXPECT_FALSE(Table().Round);
+    EXPECT_TRUE(RunUntil([] { return Table().BetsOpen(); }, 5));
+  }
 }
 
 TEST_F(RoundFlowTest, AReconnectionBringsWhatHappenedMeanwhile) {
