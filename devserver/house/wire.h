@@ -2,11 +2,13 @@
 #pragma once
 
 #include <nlohmann/json.hpp>
+
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "devserver/house/house.h"
+#include "devserver/house/bank.h"
+#include "devserver/house/table.h"
 
 namespace baize::house {
 

@@ -4,7 +4,6 @@
 #include <gmock/gmock.h>
 
 #include <string>
-#include <vector>
 
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"

@@ -2,7 +2,6 @@
 #pragma once
 
 #include <string>
-#include <string_view>
 
 #include "engine/scene/search.h"
 #include "tables/common/round_controller.h"

@@ -1,5 +1,7 @@
 #include "engine/scene/scenes.h"
 
+#include <fmt/format.h>
+
 #include <map>
 #include <optional>
 #include <stdexcept>

@@ -1,5 +1,6 @@
 #include "look/art/cards.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "look/art/assets.h"

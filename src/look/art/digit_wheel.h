@@ -3,8 +3,8 @@
 
 #include <string>
 
+#include "engine/core/color.h"
 #include "engine/paint/sprite.h"
-#include "look/svg/brush.h"
 
 namespace baize {
 

@@ -4,9 +4,9 @@
 #include <AL/alc.h>
 
 #include <algorithm>
-#include <cmath>
 #include <limits>
 #include <map>
+#include <span>
 
 #include "platform/os/quiet.h"
 

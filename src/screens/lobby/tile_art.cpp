@@ -1,7 +1,5 @@
 #include "screens/lobby/tile_art.h"
 
-#include <string>
-
 #include "look/art/assets.h"
 #include "look/art/cards.h"
 #include "look/art/chips.h"

@@ -1,7 +1,5 @@
 #include "screens/transfers/transfer_form.h"
 
-#include <algorithm>
-
 #include "engine/core/strings.h"
 #include "screens/lobby/lobby_screen.h"
 #include "screens/transfers/transfer_requests_panel.h"

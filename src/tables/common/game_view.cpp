@@ -1,5 +1,7 @@
 #include "tables/common/game_view.h"
 
+#include <fmt/format.h>
+
 #include <optional>
 
 #include "engine/core/ease.h"

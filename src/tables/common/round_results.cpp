@@ -1,4 +1,6 @@
 // How the round flow receives a result, reveals it, and collects what it won.
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <cmath>
 

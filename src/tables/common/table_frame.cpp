@@ -1,5 +1,7 @@
 #include "tables/common/table_frame.h"
 
+#include <fmt/format.h>
+
 #include "engine/ui/canvas.h"
 #include "look/art/chips.h"
 #include "look/art/surfaces.h"

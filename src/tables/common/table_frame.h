@@ -4,7 +4,7 @@
 #include <span>
 #include <string>
 
-#include "engine/ui/image.h"
+#include "engine/scene/node.h"
 
 namespace baize {
 

@@ -1,10 +1,9 @@
-#include "screens/boot/splash_loader.h"
-
 #include "engine/scene/scenes.h"
 #include "engine/scene/search.h"
 #include "screens/boot/boot_scene.h"
 #include "screens/boot/persistent_boot_object.h"
 #include "session/game_session.h"
+#include "session/scene_names.h"
 #include "tests/support/app_fixture.h"
 
 namespace baize {

@@ -1,11 +1,11 @@
-#include "screens/login/login_screen.h"
-
 #include "engine/scene/scenes.h"
 #include "engine/scene/search.h"
 #include "screens/login/location_gate.h"
 #include "screens/login/login_scene.h"
-#include "session/api_client.h"
+#include "screens/login/login_screen.h"
+#include "session/api_exception.h"
 #include "session/game_session.h"
+#include "session/record_json.h"
 #include "tests/support/app_fixture.h"
 
 namespace baize {

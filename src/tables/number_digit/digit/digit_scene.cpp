@@ -1,5 +1,7 @@
 #include "tables/number_digit/digit/digit_scene.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 
 #include "engine/core/strings.h"

@@ -1,5 +1,7 @@
 #include "tables/number_digit/number/number_bet_button.h"
 
+#include <fmt/format.h>
+
 #include <cmath>
 
 #include "engine/core/strings.h"

@@ -3,7 +3,7 @@
 
 #include "tables/common/game_view.h"
 #include "tables/number_digit/number/hundreds_page_tabs.h"
-#include "tables/number_digit/number/number_bet_board.h"
+#include "tables/number_digit/number/number_bet_button.h"
 #include "tables/number_digit/number/number_reveal_view.h"
 #include "tables/number_digit/number/panel_focus_controller.h"
 

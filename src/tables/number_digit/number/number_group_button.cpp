@@ -1,5 +1,7 @@
 #include "tables/number_digit/number/number_group_button.h"
 
+#include <fmt/format.h>
+
 #include "engine/core/strings.h"
 #include "engine/engine.h"
 

@@ -1,5 +1,7 @@
 #include "tables/number_digit/number/number_panels.h"
 
+#include <fmt/format.h>
+
 #include "look/art/assets.h"
 #include "look/art/surfaces.h"
 #include "look/widgets/basics.h"

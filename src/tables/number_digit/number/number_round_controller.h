@@ -2,6 +2,7 @@
 #pragma once
 
 #include "tables/common/round_controller.h"
+#include "tables/number_digit/number/number_bet_board.h"
 #include "tables/number_digit/number/number_game_audio.h"
 #include "tables/number_digit/number/number_game_view.h"
 #include "tables/number_digit/number/result_history_columns.h"

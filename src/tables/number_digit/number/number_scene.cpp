@@ -1,5 +1,7 @@
 #include "tables/number_digit/number/number_scene.h"
 
+#include <fmt/format.h>
+
 #include "look/art/assets.h"
 #include "look/art/number_rings.h"
 #include "look/art/surfaces.h"

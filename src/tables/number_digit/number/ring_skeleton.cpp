@@ -1,5 +1,7 @@
 #include "tables/number_digit/number/ring_skeleton.h"
 
+#include <fmt/format.h>
+
 #include "engine/core/strings.h"
 #include "look/art/number_rings.h"
 #include "tables/common/wheel_clips.h"

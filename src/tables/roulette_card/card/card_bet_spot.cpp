@@ -5,6 +5,7 @@
 #include "engine/core/strings.h"
 #include "session/text_format.h"
 #include "tables/roulette_card/card/card_bet_board.h"
+#include "tables/roulette_card/card/card_identity.h"
 
 namespace baize {
 namespace {

@@ -5,9 +5,9 @@
 #include <string>
 #include <string_view>
 
+#include "look/art/cards.h"
 #include "tables/common/bet_target.h"
 #include "tables/roulette_card/card/card_chip_badge.h"
-#include "tables/roulette_card/card/card_identity.h"
 
 namespace baize {
 

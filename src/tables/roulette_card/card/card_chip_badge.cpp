@@ -1,5 +1,6 @@
 #include "tables/roulette_card/card/card_chip_badge.h"
 
+#include "engine/ui/image.h"
 #include "session/text_format.h"
 
 namespace baize {

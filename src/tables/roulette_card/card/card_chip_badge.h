@@ -2,7 +2,6 @@
 #pragma once
 
 #include "engine/scene/clone_map.h"
-#include "engine/ui/image.h"
 #include "engine/ui/text.h"
 
 namespace baize {

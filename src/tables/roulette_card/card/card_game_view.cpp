@@ -1,5 +1,7 @@
 #include "tables/roulette_card/card/card_game_view.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 
 #include "tables/common/blink.h"

@@ -1,5 +1,7 @@
 #include "tables/roulette_card/card/card_round_controller.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 
 #include "engine/scene/search.h"

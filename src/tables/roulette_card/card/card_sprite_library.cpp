@@ -1,6 +1,7 @@
 #include "tables/roulette_card/card/card_sprite_library.h"
 
-#include "engine/core/log.h"
+#include <fmt/format.h>
+
 #include "engine/core/strings.h"
 #include "engine/engine.h"
 #include "tables/roulette_card/card/card_identity.h"

@@ -1,6 +1,5 @@
 #include "tables/roulette_card/roulette/layout_geometry.h"
 
-#include <algorithm>
 #include <functional>
 
 #include "look/art/roulette_pockets.h"

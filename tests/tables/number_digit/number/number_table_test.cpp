@@ -1,6 +1,5 @@
 #include <cmath>
 
-#include "look/art/number_rings.h"
 #include "tables/number_digit/number/number_round_controller.h"
 #include "tests/tables/table_fixture.h"
 

@@ -1,12 +1,10 @@
-#include "tables/roulette_card/roulette/wheel_skeleton.h"
-
 #include <cmath>
-#include <string>
 
 #include "engine/core/strings.h"
 #include "look/art/roulette_pockets.h"
 #include "look/art/roulette_wheel.h"
 #include "tables/roulette_card/roulette/spine_result_player.h"
+#include "tables/roulette_card/roulette/wheel_skeleton.h"
 #include "tests/support/app_fixture.h"
 
 namespace baize {

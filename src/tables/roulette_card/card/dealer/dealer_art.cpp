@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <optional>
+#include <span>
 
 #include "look/art/assets.h"
 #include "look/art/cards.h"

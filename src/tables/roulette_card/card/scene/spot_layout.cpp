@@ -1,5 +1,7 @@
 #include "tables/roulette_card/card/scene/spot_layout.h"
 
+#include <cmath>
+
 #include "look/art/assets.h"
 #include "look/art/chips.h"
 #include "look/art/surfaces.h"
