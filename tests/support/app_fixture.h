@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string_view>
+
+#include "engine/scene/search.h"
 #include "sim/virtual_app.h"
 
 namespace baize {
@@ -22,6 +25,17 @@ class AppFixture : public testing::Test, public App {
     this->Quit();
     for (const std::string& exception : this->Device.Log.Exceptions()) ADD_FAILURE() << exception;
   }
+
+  // The scene's one active T. Without one it throws, which fails the test.
+  template <typename T>
+  static T& The() {
+    return *Ref<T>(FindComponent<T>());
+  }
+
+  // Clicks the active node of that name or path.
+  void ClickOn(std::string_view name) { this->Click(Ref(FindNode(name))->WorldCenter()); }
+
+  int TimesPlayed(const AudioClip& clip) const { return this->Device.Sound.TimesPlayed(clip.Name()); }
 };
 
 // An empty engine with no server behind its network.

@@ -14,10 +14,6 @@ class TableFixture : public SimulatorFixture {
   using SimulatorFixture::Click;
   using SimulatorFixture::SimulatorFixture;
 
-  template <typename T>
-  static T& The() {
-    return *Ref<T>(FindComponent<T>());
-  }
   static RoundController& Table() { return The<RoundController>(); }
   static GameView& View() { return The<GameView>(); }
   static BetBoard& Board() { return The<BetBoard>(); }
@@ -28,7 +24,7 @@ class TableFixture : public SimulatorFixture {
   static std::string ShownWin() { return View().WinText->Content; }
 
   void Click(const Component& control) { Click(control.GetNode().WorldCenter()); }
-  void ChooseChip(int value) { Click(Ref<Node>(FindNode("BottomBar/Chip" + std::to_string(value)))->WorldCenter()); }
+  void ChooseChip(int value) { ClickOn("BottomBar/Chip" + std::to_string(value)); }
 
   // Clicks, and gives the request the time to be answered.
   void ClickAndWait(const Component& control, double seconds = 0.2) {

@@ -19,7 +19,7 @@ class LobbyFixture : public SimulatorFixture {
     OpenScene(kLobbyScene);
   }
 
-  static LobbyScreen& Lobby() { return *Ref(FindComponent<LobbyScreen>()); }
+  static LobbyScreen& Lobby() { return The<LobbyScreen>(); }
   static std::string Balance() { return Lobby().BalanceText->Content; }
   static std::string Status() { return Lobby().StatusText->Content; }
 

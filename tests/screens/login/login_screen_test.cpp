@@ -1,8 +1,8 @@
+#include "screens/login/login_screen.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/search.h"
 #include "screens/login/location_gate.h"
 #include "screens/login/login_scene.h"
-#include "screens/login/login_screen.h"
 #include "session/api_exception.h"
 #include "session/game_session.h"
 #include "session/record_json.h"
@@ -26,8 +26,6 @@ class LoginScreenTest : public EngineFixture {
     RunFrames(2);
     screen = FindComponent<LoginScreen>();
   }
-
-  void ClickOn(std::string_view name) { Click(Ref(FindNode(name))->WorldCenter()); }
 
   void Fill(std::string phone = "12345678", std::string password = "secret") {
     screen->PhoneField->SetContent(std::move(phone));

@@ -48,7 +48,7 @@ class RoundFlowTest : public TableFixture {
     };
   }
 
-  int Reveals() { return Device.Sound.TimesPlayed(The<GameAudio>().SpinClip.Name()); }
+  int Reveals() { return TimesPlayed(The<GameAudio>().SpinClip); }
 
   void ExpectAmounts(std::string_view balance, std::string_view stake, std::string_view win) {
     EXPECT_EQ(ShownBalance(), balance);

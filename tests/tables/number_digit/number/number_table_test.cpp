@@ -17,7 +17,6 @@ class NumberTableTest : public TableFixture {
 
   static NumberGameView& View() { return The<NumberGameView>(); }
   static NumberBetButton& Number(std::string_view id) { return *The<NumberBetBoard>().GetButton(id); }
-  void ClickNode(std::string_view path) { Click(Ref<Node>(FindNode(path))->WorldCenter()); }
 
   static std::vector<std::string> StakedNumbers() {
     std::vector<std::string> numbers;
@@ -60,7 +59,7 @@ TEST_F(NumberTableTest, GroupButtonsStakeTheirNumbersAsOneUndoStep) {
       {"ThreeDigitPanel/WholePage", 100, "500", "599"},
   };
   for (const auto& [button, count, first, last] : cases) {
-    ClickNode(button);
+    ClickOn(button);
     ASSERT_EQ(StakedNumbers().size(), count) << button;
     EXPECT_EQ(StakedNumbers().front(), first);
     EXPECT_EQ(StakedNumbers().back(), last);
@@ -73,13 +72,13 @@ TEST_F(NumberTableTest, AGroupPressPassesOverNumbersAtTheirLimitAndNeedsTheBalan
   Click(*View().FocusOffButton);
   ChooseChip(100);
   Click(Number("003"));
-  ClickNode("ThreeDigitPanel/Row_0");
+  ClickOn("ThreeDigitPanel/Row_0");
   EXPECT_EQ(Number("003").Amount, 100);
   EXPECT_EQ(ShownStakeTotal(), "1000");
   EXPECT_EQ(Message(), GameView::FormatLimitMessage(100));
 
   ChooseChip(1000);
-  for (int row = 0; row < 10; ++row) ClickNode(fmt::format("TwoDigitPanel/Row_{}", row));
+  for (int row = 0; row < 10; ++row) ClickOn(fmt::format("TwoDigitPanel/Row_{}", row));
   EXPECT_EQ(ShownStakeTotal(), "91000");
   EXPECT_EQ(Message(), kInsufficientBalanceText);
 }

@@ -62,8 +62,6 @@ class CardTableTest : public TableFixture {
     Click(Spot(key));
     ClickAndWait(*View().ConfirmButton);
   }
-
-  int TimesPlayed(const AudioClip& clip) const { return Device.Sound.TimesPlayed(clip.Name()); }
 };
 
 TEST_F(CardTableTest, MarksTheSpotsThatTheHousePaysForEveryCardAndSide) {

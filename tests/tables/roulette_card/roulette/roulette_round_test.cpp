@@ -27,8 +27,6 @@ class RouletteRoundTest : public RouletteFixture {
     }
     return seen;
   }
-
-  int TimesPlayed(const AudioClip& clip) const { return Device.Sound.TimesPlayed(clip.Name()); }
 };
 
 class ThriftyRouletteTest : public RouletteRoundTest {
