@@ -9,10 +9,12 @@
 namespace baize {
 namespace {
 
-float Peak(std::span<const float> samples) {
-  float peak = 0;
-  for (const float sample : samples) peak = std::max(peak, std::isfinite(sample) ? std::abs(sample) : INFINITY);
-  return peak;
+constexpr float kFullScale = 32767;
+
+float Peak(std::span<const std::int16_t> samples) {
+  int peak = 0;
+  for (const int sample : samples) peak = std::max(peak, std::abs(sample));
+  return peak / kFullScale;
 }
 
 TEST(Sounds, EffectsAreAudibleLeaveHeadroomAndHaveSilentEnds) {
@@ -32,7 +34,7 @@ TEST(Sounds, EffectsAreAudibleLeaveHeadroomAndHaveSilentEnds) {
 TEST(Sounds, MusicLoopsWithoutAGapOrAJump) {
   const auto samples = TableMusic().Samples();
   EXPECT_GT(Peak(samples.last(400)), 0.001f);
-  EXPECT_NEAR(samples.front(), 2 * samples.back() - samples[samples.size() - 2], 0.0002f);
+  EXPECT_NEAR(samples.front(), 2 * samples.back() - samples[samples.size() - 2], 0.0002f * kFullScale);
 }
 
 }  // namespace

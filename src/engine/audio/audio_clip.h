@@ -1,6 +1,7 @@
 // A named mono sound, synthesised when it is first needed. Copies share the samples.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <span>
@@ -12,6 +13,7 @@ namespace baize {
 class AudioClip {
  public:
   static constexpr int kSampleRate = 44100;
+  // Gives samples from -1 to 1.
   using Synthesiser = std::function<std::vector<float>()>;
 
   // No sound.
@@ -22,8 +24,7 @@ class AudioClip {
   explicit operator bool() const { return sound_ != nullptr; }
 
   std::string Name() const { return sound_ ? sound_->Name : std::string(); }
-  // From -1 to 1.
-  std::span<const float> Samples() const;
+  std::span<const std::int16_t> Samples() const;
   double Seconds() const { return static_cast<double>(Samples().size()) / kSampleRate; }
 
   bool operator==(const AudioClip& other) const { return Name() == other.Name(); }
@@ -32,7 +33,7 @@ class AudioClip {
   struct Sound {
     std::string Name;
     Synthesiser Synthesise;
-    std::vector<float> Samples;
+    std::vector<std::int16_t> Samples;
   };
 
   std::shared_ptr<Sound> sound_;

@@ -47,11 +47,11 @@ class Track {
   // The same sequence on every track and every machine, so a sound never changes.
   float Random(float from, float to);
 
-  // Scaled to the peak level, which is at most 1.
-  std::vector<float> Master(float peak) const;
+  // Scaled to the peak level, which is at most 1. It leaves the track empty.
+  std::vector<float> Master(float peak);
 
  private:
-  void Add(std::size_t index, float value);
+  void Add(float at, std::span<const float> sound);
 
   std::vector<float> samples_;
   Ending ending_;

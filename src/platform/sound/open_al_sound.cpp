@@ -4,7 +4,6 @@
 #include <AL/alc.h>
 
 #include <algorithm>
-#include <limits>
 #include <map>
 #include <span>
 
@@ -17,10 +16,6 @@ bool IsSounding(ALuint source) {
   ALint state = AL_STOPPED;
   alGetSourcei(source, AL_SOURCE_STATE, &state);
   return state == AL_PLAYING;
-}
-
-std::int16_t Quantised(float sample) {
-  return static_cast<std::int16_t>(std::clamp(sample, -1.0f, 1.0f) * std::numeric_limits<std::int16_t>::max());
 }
 
 class OpenAlSound : public SoundPort {
@@ -78,10 +73,9 @@ class OpenAlSound : public SoundPort {
   ALuint BufferOf(const AudioClip& clip) {
     ALuint& buffer = buffers_[clip.Name()];
     if (buffer != 0) return buffer;
-    std::vector<std::int16_t> samples(clip.Samples().size());
-    std::ranges::transform(clip.Samples(), samples.begin(), Quantised);
+    const std::span<const std::int16_t> samples = clip.Samples();
     alGenBuffers(1, &buffer);
-    const auto bytes = static_cast<ALsizei>(std::span(samples).size_bytes());
+    const auto bytes = static_cast<ALsizei>(samples.size_bytes());
     alBufferData(buffer, AL_FORMAT_MONO16, samples.data(), bytes, AudioClip::kSampleRate);
     return buffer;
   }
