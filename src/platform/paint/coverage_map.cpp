@@ -22,8 +22,9 @@ Coverage Survey(const QImage& image, const QRect& block) {
       in_any |= row[x];
       in_all &= row[x];
     }
+    if (in_any != 0 && qAlpha(in_all) < 255) return Coverage::Mixed;
   }
-  return in_any == 0 ? Coverage::Clear : qAlpha(in_all) == 255 ? Coverage::Opaque : Coverage::Mixed;
+  return in_any == 0 ? Coverage::Clear : Coverage::Opaque;
 }
 
 float Farthest(const QRectF& block, QPointF from) {

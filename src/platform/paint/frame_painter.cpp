@@ -20,8 +20,8 @@ constexpr std::chrono::milliseconds kLookAheadTime(2);
 
 // Room for a table and the lobby, whatever the size of the window.
 std::size_t CacheBudget(const QRect& viewport) {
-  constexpr std::size_t kFrames = 6;
-  constexpr std::size_t kSpareBytes = 2 << 20;
+  constexpr std::size_t kFrames = 5;
+  constexpr std::size_t kSpareBytes = 4 << 20;
   return kFrames * sizeof(QRgb) * viewport.width() * viewport.height() + kSpareBytes;
 }
 
@@ -44,6 +44,7 @@ void FramePainter::SetSurface(QSize size, const QRect& viewport) {
 
 void FramePainter::SetFrame(const DrawList& frame) {
   if (frame == frame_) return;
+  cache_.SetBudget(CacheBudget(viewport_));
   const auto matches = MatchItems(frame_, frame);
   std::vector<Placement> placements;
   placements.reserve(frame.size());
@@ -58,7 +59,7 @@ void FramePainter::SetFrame(const DrawList& frame) {
   placements_ = std::move(placements);
   frame_ = frame;
   changed_ = DamagedPixels();
-  cache_.Trim(CacheBudget(viewport_));
+  cache_.Trim();
 }
 
 std::int64_t FramePainter::DamagedPixels() const {
@@ -76,13 +77,16 @@ void FramePainter::Repaint(QImage& surface) {
 
 void FramePainter::LookAhead() {
   if (std::exchange(changed_, 0) > kCalmShare * viewport_.width() * viewport_.height()) return;
+  const std::int64_t rasterised = cache_.Rasterised();
   const QDeadlineTimer deadline(kLookAheadTime, Qt::PreciseTimer);
   for (std::size_t i = 0; i < frame_.size(); ++i) {
     if (!frame_[i].ComingScale || placements_[i].IsPrepared()) continue;
     placements_[i].Prepare(frame_[i], viewport_, cache_);
-    cache_.Trim(CacheBudget(viewport_));
-    if (deadline.hasExpired()) return;
+    if (deadline.hasExpired()) break;
   }
+  if (cache_.Rasterised() == rasterised) return;
+  // What is shown counts as used last, so that the next visit's first frame finds it when the rest has had to go.
+  for (const DrawItem& item : frame_) Placement(item, viewport_, cache_);
 }
 
 void FramePainter::AddDamage(QRect area) {

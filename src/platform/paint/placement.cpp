@@ -69,7 +69,7 @@ bool ShowsAnything(const DrawItem& item) {
 
 }  // namespace
 
-Placement::Placement(const DrawItem& item, const QRect& viewport, RasterCache& cache, Need need) {
+Placement::Placement(const DrawItem& item, const QRect& viewport, RasterCache& cache) {
   if (!ShowsAnything(item)) return;
   const Vec2 scale{viewport.width() / kCanvasSize.X, viewport.height() / kCanvasSize.Y};
   const Affine canvas =
@@ -80,7 +80,7 @@ Placement::Placement(const DrawItem& item, const QRect& viewport, RasterCache& c
   opacity_ = Byte(item.Tint.A) / 255.0f;
   const Affine to_surface = canvas * item.Transform;
   if (item.Text || item.Picture || !IsUpright(to_surface)) {
-    PlaceRaster(item, to_surface, scale, cache, need);
+    PlaceRaster(item, to_surface, scale, cache);
   } else {
     PlaceRectangle(item, to_surface);
   }
@@ -92,12 +92,11 @@ void Placement::PlaceRectangle(const DrawItem& item, const Affine& to_surface) {
   bounds_ = Snapped(EvenedOut(to_surface.MapBounds({0, 0, item.Size.X, item.Size.Y})));
 }
 
-void Placement::PlaceRaster(const DrawItem& item, const Affine& to_surface, Vec2 surface_scale, RasterCache& cache,
-                            Need need) {
+void Placement::PlaceRaster(const DrawItem& item, const Affine& to_surface, Vec2 surface_scale, RasterCache& cache) {
   const Vec2 scale = Vec2{std::abs(item.RasterScale.X), std::abs(item.RasterScale.Y)} * surface_scale;
   if (scale.X < kTolerance || scale.Y < kTolerance) return;
   const Vec2 pixels = item.Text ? scale : Vec2{WholePixels(item.Size.X * scale.X), WholePixels(item.Size.Y * scale.Y)};
-  raster_ = cache.Get(item, {pixels, HalvingsFor(to_surface.Scale(), scale), TintOf(item), VeilOf(item)}, need);
+  raster_ = cache.Get(item, {pixels, HalvingsFor(to_surface.Scale(), scale), TintOf(item), VeilOf(item)});
   if (raster_->Image.isNull()) return;
 
   if (IsAtScale(to_surface, scale)) {
@@ -134,7 +133,7 @@ void Placement::Paint(QPainter& painter, const QRect& area, QImage& scratch) con
 
 void Placement::Prepare(DrawItem item, const QRect& viewport, RasterCache& cache) {
   item.RasterScale = item.ComingScale.value();
-  coming_raster_ = Placement(item, viewport, cache, Need::Later).raster_;
+  coming_raster_ = Placement(item, viewport, cache).raster_;
 }
 
 }  // namespace baize

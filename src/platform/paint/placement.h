@@ -17,7 +17,7 @@ class Placement {
   // Shows nothing.
   Placement() = default;
   // The viewport is the part of the surface that the canvas fills.
-  Placement(const DrawItem& item, const QRect& viewport, RasterCache& cache, Need need = Need::Now);
+  Placement(const DrawItem& item, const QRect& viewport, RasterCache& cache);
 
   // Every pixel that it may touch.
   const QRect& Bounds() const { return bounds_; }
@@ -32,7 +32,7 @@ class Placement {
 
  private:
   void PlaceRectangle(const DrawItem& item, const Affine& to_surface);
-  void PlaceRaster(const DrawItem& item, const Affine& to_surface, Vec2 surface_scale, RasterCache& cache, Need need);
+  void PlaceRaster(const DrawItem& item, const Affine& to_surface, Vec2 surface_scale, RasterCache& cache);
 
   // None for a plain, upright rectangle.
   std::shared_ptr<const Raster> raster_;

@@ -1,5 +1,6 @@
 #include "platform/paint/qt_painter.h"
 
+#include "platform/os/memory_use.h"
 #include "platform/paint/frame_painter.h"
 
 namespace baize {
@@ -9,6 +10,9 @@ namespace {
 constexpr int kPngQuality = 80;
 
 }  // namespace
+
+// Rasters of all sizes come and go with every scene.
+QtPainter::QtPainter() { KeepLargeBlocksOffTheHeap(); }
 
 bool QtPainter::SavePng(const DrawList& frame, int width, int height, const std::filesystem::path& file) {
   QImage image(width, height, QImage::Format_RGB32);

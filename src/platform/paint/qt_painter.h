@@ -9,6 +9,8 @@ namespace baize {
 
 class QtPainter : public PainterPort {
  public:
+  QtPainter();
+
   float TextWidth(std::string_view text, const Font& font) override { return typesetter_.Width(text, font); }
   float CapHeight(const Font& font) override { return typesetter_.CapHeight(font); }
   bool SavePng(const DrawList& frame, int width, int height, const std::filesystem::path& file) override;

@@ -24,9 +24,14 @@ Raster Blank(const QRect& extent) {
 const QRgb* Row(const QImage& image, int y) { return reinterpret_cast<const QRgb*>(image.constScanLine(y)); }
 QRgb* WritableRow(QImage& image, int y) { return reinterpret_cast<QRgb*>(image.scanLine(y)); }
 
-Raster Surveyed(Raster raster) {
-  raster.Cover = CoverageMap(raster.Image, raster.Inner());
-  return raster;
+// An image keeps the engine that painted on it, with buffers far larger than a glyph, so a stand-in takes the painter.
+void PaintOn(Raster& raster, const std::function<void(QPainter&)>& paint) {
+  QImage& image = raster.Image;
+  if (image.isNull()) return;
+  QImage stand_in(image.bits(), image.width(), image.height(), image.format());
+  QPainter painter(&stand_in);
+  paint(painter);
+  raster.Cover = CoverageMap(image, raster.Inner());
 }
 
 // Qt 6.4 shares out every few dozen rows of a fill among the threads of its pool and waits for them, which takes many
@@ -43,8 +48,7 @@ void RunUndivided(const std::function<void()>& painting) {
   done.acquire();
 }
 
-void DrawSprite(const Sprite& sprite, const QRectF& view, Raster& raster) {
-  QPainter painter(&raster.Image);
+void DrawSprite(const Sprite& sprite, const QRectF& view, const Raster& raster, QPainter& painter) {
   if (!sprite) return painter.fillRect(raster.Inner(), Qt::white);
   QSvgRenderer document(QByteArray::fromStdString(sprite.Svg()));
   if (!document.isValid()) qWarning("The picture \"%s\" is not valid SVG", sprite.Name().c_str());
@@ -68,20 +72,18 @@ Raster RasteriseSprite(const Sprite& sprite, QSize size) {
   const double bleed_y = sprite.Bleed() > 0 ? sprite.Bleed() * size.height() / sprite.Size().Y : 0;
   const QRectF view = QRectF(QPointF(), size).adjusted(-bleed_x, -bleed_y, bleed_x, bleed_y);
   Raster raster = Blank(view.toAlignedRect());
-  if (raster.Image.isNull()) return raster;
-  RunUndivided([&] { DrawSprite(sprite, view, raster); });
-  return Surveyed(std::move(raster));
+  RunUndivided([&] { PaintOn(raster, [&](QPainter& painter) { DrawSprite(sprite, view, raster, painter); }); });
+  return raster;
 }
 
 Raster RasteriseOutline(const QPainterPath& outline) {
   Raster raster = Blank(outline.controlPointRect().toAlignedRect());
-  if (raster.Image.isNull()) return raster;
-  QPainter painter(&raster.Image);
-  painter.setRenderHint(QPainter::Antialiasing);
-  painter.translate(raster.Origin);
-  painter.fillPath(outline, Qt::white);
-  painter.end();
-  return Surveyed(std::move(raster));
+  PaintOn(raster, [&](QPainter& painter) {
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.translate(raster.Origin);
+    painter.fillPath(outline, Qt::white);
+  });
+  return raster;
 }
 
 Raster Assembled(std::span<const RasterPart> parts) {
@@ -89,11 +91,10 @@ Raster Assembled(std::span<const RasterPart> parts) {
   QRect extent;
   for (const RasterPart& part : parts) extent |= part.Pixels->Inner().translated(corner_of(part));
   Raster whole = Blank(extent);
-  if (whole.Image.isNull()) return whole;
-  QPainter painter(&whole.Image);
-  for (const RasterPart& part : parts) painter.drawImage(whole.Origin + corner_of(part), part.Pixels->Image);
-  painter.end();
-  return Surveyed(std::move(whole));
+  PaintOn(whole, [&](QPainter& painter) {
+    for (const RasterPart& part : parts) painter.drawImage(whole.Origin + corner_of(part), part.Pixels->Image);
+  });
+  return whole;
 }
 
 Raster Halved(const Raster& source) {
@@ -112,17 +113,20 @@ Raster Halved(const Raster& source) {
   }
   half.Origin += (source.Origin - inner.topLeft()) / 2;
   half.Density = source.Density / 2;
-  return Surveyed(std::move(half));
+  half.Cover = CoverageMap(half.Image, half.Inner());
+  return half;
 }
 
 QRgb TintedPixel(QRgb premultiplied, QRgb tint, QRgb veil) {
-  constexpr int kUnit = 255 * 255;
-  const int alpha = qAlpha(premultiplied);
-  const int cover = qAlpha(veil);
-  const auto channel = [&](int (*of)(QRgb)) {
-    return (of(premultiplied) * of(tint) * (255 - cover) + of(veil) * cover * alpha + kUnit / 2) / kUnit;
+  constexpr unsigned kUnit = 255 * 255;
+  const unsigned alpha = qAlpha(premultiplied);
+  const unsigned cover = qAlpha(veil);
+  const auto channel = [&](unsigned own, unsigned of_tint, unsigned of_veil) {
+    return (own * of_tint * (255 - cover) + of_veil * cover * alpha + kUnit / 2) / kUnit;
   };
-  return qRgba(channel(qRed), channel(qGreen), channel(qBlue), alpha);
+  return qRgba(channel(qRed(premultiplied), qRed(tint), qRed(veil)),
+               channel(qGreen(premultiplied), qGreen(tint), qGreen(veil)),
+               channel(qBlue(premultiplied), qBlue(tint), qBlue(veil)), alpha);
 }
 
 Raster Tinted(const Raster& source, QRgb tint, QRgb veil) {

@@ -27,15 +27,14 @@ struct RasterStyle {
   bool operator==(const RasterStyle&) const = default;
 };
 
-// What has been made ahead and not been shown is the first to be dropped.
-enum class Need { Now, Later };
-
 class RasterCache {
  public:
   explicit RasterCache(Typesetter& typesetter) : texts_(typesetter) {}
 
-  std::shared_ptr<const Raster> Get(const DrawItem& item, const RasterStyle& style, Need need);
-  void Trim(std::size_t budget_bytes);
+  std::shared_ptr<const Raster> Get(const DrawItem& item, const RasterStyle& style);
+  void SetBudget(std::size_t bytes) { budget_ = bytes; }
+  // It also does so by itself, whenever it has made a raster.
+  void Trim();
 
   std::size_t Bytes() const { return bytes_; }
   // How many sprites and texts have been drawn from their outlines.
@@ -61,7 +60,7 @@ class RasterCache {
     std::shared_ptr<const Raster> Source;
   };
 
-  Entry Make(const DrawItem& item, const Key& key, Need need);
+  Entry Make(const DrawItem& item, const Key& key);
   Raster Rasterise(const DrawItem& item, Vec2 pixels);
 
   TextRasteriser texts_;
@@ -69,6 +68,7 @@ class RasterCache {
   std::list<Entry> entries_;
   std::unordered_map<Key, std::list<Entry>::iterator, KeyHash> index_;
   std::size_t bytes_ = 0;
+  std::size_t budget_ = 0;
   std::int64_t rasterised_ = 0;
 };
 

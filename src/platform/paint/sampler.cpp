@@ -106,24 +106,26 @@ QRect Sampler::SourceOf(const QRect& area) const {
 
 void Sampler::Sample(const QImage& image, const QRect& area, QImage& target) const {
   const auto* pixels = reinterpret_cast<const QRgb*>(image.constBits());
-  const std::uint64_t width = image.width();
-  const std::uint64_t height = image.height();
+  const std::int64_t width = image.width();
+  const Position end{(width - 1) << kFractionBits, std::int64_t{image.height() - 1} << kFractionBits};
+  const auto is_inside = [end](Position at) { return at.X >= 0 && at.X < end.X && at.Y >= 0 && at.Y < end.Y; };
   const Position step = rightwards_;
   const std::ptrdiff_t to_next_area =
-      (downwards_.Y * area.height() >> kFractionBits) * image.width() + (downwards_.X * area.height() >> kFractionBits);
-  for (int y = 0; y < area.height(); ++y) {
-    Position at = At(area.left(), area.top() + y);
-    for (QRgb& pixel : std::span(reinterpret_cast<QRgb*>(target.scanLine(y)), area.width())) {
-      // Without a sign, whatever lies before the image lies far beyond it.
-      const std::uint64_t column = at.X >> kFractionBits;
-      const std::uint64_t row = at.Y >> kFractionBits;
-      if (column < width - 1 && row < height - 1) {
-        const QRgb* upper = pixels + row * width + column;
-        Prefetch(upper, to_next_area);
-        pixel = Mix(upper, upper + width, WeightOf(at.X), WeightOf(at.Y));
-      } else {
-        pixel = 0;
-      }
+      (downwards_.Y * area.height() >> kFractionBits) * width + (downwards_.X * area.height() >> kFractionBits);
+
+  for (int y = area.top(); y <= area.bottom(); ++y) {
+    QRgb* row = reinterpret_cast<QRgb*>(target.scanLine(y - area.top()));
+    // A straight line leaves the image only at its ends.
+    int first = 0;
+    int count = area.width();
+    while (count > 0 && !is_inside(At(area.left() + count - 1, y))) row[--count] = 0;
+    while (first < count && !is_inside(At(area.left() + first, y))) row[first++] = 0;
+
+    Position at = At(area.left() + first, y);
+    for (QRgb& pixel : std::span(row + first, row + count)) {
+      const QRgb* upper = pixels + (at.Y >> kFractionBits) * width + (at.X >> kFractionBits);
+      Prefetch(upper, to_next_area);
+      pixel = Mix(upper, upper + width, WeightOf(at.X), WeightOf(at.Y));
       at = {at.X + step.X, at.Y + step.Y};
     }
   }

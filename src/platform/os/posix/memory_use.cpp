@@ -2,7 +2,21 @@
 
 #include <sys/resource.h>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace baize {
+
+void KeepLargeBlocksOffTheHeap() {
+#ifdef __GLIBC__
+  // Left to itself, it raises the limit to the largest block that has been freed.
+  constexpr int kLargeBytes = 1'000'000;
+  mallopt(M_MMAP_THRESHOLD, kLargeBytes);
+  // The top of the heap is kept: to give it back and fault it in again would slow every scene change.
+  mallopt(M_TRIM_THRESHOLD, 8 * kLargeBytes);
+#endif
+}
 
 std::size_t PeakResidentBytes() {
   rusage usage{};

@@ -115,6 +115,7 @@ Button& AddFocusButton(Node& panel) {
   const Sprite edge = BoxSprite(panel.Size(), kPanelRadius, Stroke(kBrassLight, 2.5f));
   Image& image = cover.Add<Image>(edge, kWhite.WithAlpha(0));
   Button& button = cover.Add<Button>();
+  button.HoverVeil = button.PressedVeil = kClear;
   button.StateChanged.Subscribe(image, [&image, &panel](ControlState state) {
     // A panel on its way home only passes under the pointer.
     const bool at_home = panel.Scale == Vec2{1, 1};
