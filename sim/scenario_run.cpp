@@ -13,6 +13,7 @@ namespace {
 
 // Well above the longest scenario, even when most of its waits run out.
 constexpr double kLongestRunSeconds = 2 * 60 * 60;
+constexpr std::string_view kNoLastLine = "The runner did not write its last line";
 
 void RemoveEarlierOutput(const std::filesystem::path& folder) {
   if (!std::filesystem::is_directory(folder)) return;
@@ -39,7 +40,7 @@ std::vector<std::string> ScenarioRun::PlayToEnd() {
   std::vector<std::string> faults = LogLines();
   const bool has_last_line = finished && !faults.empty() && Contains(faults.back(), runner::kLastLinePrefix);
   std::erase_if(faults, [](const std::string& line) { return !Contains(line, runner::kFailurePrefix); });
-  if (!has_last_line) faults.push_back("The runner did not write its last line");
+  if (!has_last_line) faults.emplace_back(kNoLastLine);
 
   Quit();
   for (const std::string& exception : Device.Log.TakeExceptions()) faults.push_back("Logged: " + exception);
