@@ -14,10 +14,14 @@ using PanelMode = PanelFocusController::PanelFocusMode;
 constexpr float kChosenScale = 1.06f;
 constexpr double kTimerBlinkSeconds = 0.5;
 
-void ShowInFront(Node& node, bool shown) {
-  node.SetActive(shown);
-  if (shown) node.BringToFront();
+// A scene may leave out any of them.
+void ShowInFront(Node* node, bool shown) {
+  if (!node) return;
+  node->SetActive(shown);
+  if (shown) node->BringToFront();
 }
+
+Node* NodeOf(const Ref<Button>& button) { return button ? &button->GetNode() : nullptr; }
 
 }  // namespace
 
@@ -103,10 +107,10 @@ void NumberGameView::OnFocusModeChanged(PanelMode mode) {
   const bool shown[] = {mode == PanelMode::TwoDigitPanel, mode == PanelMode::ThreeDigitPanel,
                         mode == PanelMode::OneDigitPanel || !FocusEnabled};
   for (const Buttons& buttons : {GetClearButtons(), GetUndoButtons()}) {
-    for (std::size_t panel = 0; panel < buttons.size(); ++panel) ShowInFront(buttons[panel]->GetNode(), shown[panel]);
+    for (std::size_t panel = 0; panel < buttons.size(); ++panel) ShowInFront(NodeOf(buttons[panel]), shown[panel]);
   }
-  ShowInFront(*TwoDigitFocusOnly, mode == PanelMode::TwoDigitPanel);
-  ShowInFront(*ThreeDigitFocusOnly, mode == PanelMode::ThreeDigitPanel);
+  ShowInFront(TwoDigitFocusOnly.Get(), mode == PanelMode::TwoDigitPanel);
+  ShowInFront(ThreeDigitFocusOnly.Get(), mode == PanelMode::ThreeDigitPanel);
 }
 
 }  // namespace baize
