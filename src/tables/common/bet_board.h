@@ -51,6 +51,10 @@ class BetBoard : public Component {
 
   // The operations that take stakes back give the amount that is free again.
   void AddStake(const BetTarget& target, float amount, UndoStep step);
+  // Lets undo take back an amount that was staked on the id some other way.
+  void RecordUndo(std::string_view id, float amount, UndoStep step) {
+    ledger_.RecordUndo({std::string(id), amount}, step);
+  }
   float Undo();
   float RemoveStake(const BetTarget& target);
   float ClearPending();

@@ -47,10 +47,10 @@ class StakeLedger {
   // Replaces the confirmed stakes. Stakes on one key add up.
   void LoadConfirmed(const std::vector<Stake>& stakes);
   void ClearAll() { *this = {}; }
-
- private:
+  // Enters a stake in the undo history alone; AddStake does this for every stake it adds.
   void RecordUndo(const Stake& stake, UndoStep step);
 
+ private:
   Amounts pending_;
   Amounts confirmed_;
   std::vector<std::vector<Stake>> undo_groups_;

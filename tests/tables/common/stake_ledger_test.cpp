@@ -29,6 +29,18 @@ TEST(StakeLedger, TheEraserTakesItsKeyOutOfTheUndoHistoryAndLeavesConfirmedStake
   EXPECT_FALSE(ledger.HasPending()) << "the step before the erased one is undone";
 }
 
+// A step recorded on its own is undone like any other, and passes over keys that hold no pending stake.
+TEST(StakeLedger, ARecordedStepIsUndoneAgainstThePendingStakes) {
+  StakeLedger ledger;
+  ledger.AddStake({"1", 5}, UndoStep::New);
+  ledger.RecordUndo({"1", 2}, UndoStep::New);
+  ledger.RecordUndo({"9", 4}, UndoStep::Same);
+  const std::vector<Stake> taken = ledger.Undo();
+  ASSERT_EQ(taken.size(), 2u);
+  EXPECT_EQ(taken[1].Amount, 0);
+  EXPECT_EQ(ledger.Pending(), (Amounts{{"1", 3}}));
+}
+
 TEST(StakeLedger, RoundingLeavesNoCrumbsAndSendsTiesToEven) {
   StakeLedger ledger;
   ledger.AddStake({"1", 0.00005f}, UndoStep::New);
