@@ -61,9 +61,11 @@ void CardGameView::SetDealerShown(bool on) {
 void CardGameView::ShowWinners(SpotList spots, std::string_view special) {
   ClearWinners();
   WinnerSpots = std::move(spots);
-  const auto marker = std::ranges::find_if(
-      SideMarkers, [name = MarkerNameOf(special)](const Ref<Node>& each) { return each && each->Name == name; });
-  if (marker != SideMarkers.end()) WinnerMarkers = {*marker};
+  // A card that won no side lights no marker, whatever the markers are called.
+  const std::string_view name = MarkerNameOf(special);
+  const auto marker =
+      std::ranges::find_if(SideMarkers, [name](const Ref<Node>& each) { return each && each->Name == name; });
+  if (!name.empty() && marker != SideMarkers.end()) WinnerMarkers = {*marker};
   SetWinnersShown(true);
 }
 

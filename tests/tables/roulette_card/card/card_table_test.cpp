@@ -68,6 +68,10 @@ TEST_F(CardTableTest, MarksTheSpotsThatTheHousePaysForEveryCardAndSide) {
   const house::Game game = house::CardGame();
   const auto& spots = The<CardBetBoard>().Spots;
   ASSERT_EQ(spots.size(), 24u);
+  // A marker that answers to no side must never light up.
+  Node& unnamed = CardView().GetNode().AddChild("");
+  unnamed.SetActive(false);
+  CardView().SideMarkers.emplace_back(unnamed);
   for (int card = 0; card < 52; ++card) {
     for (const std::string side : {"", "left", "right"}) {
       const house::Outcome outcome{.Value = std::to_string(card / 4 + 1), .Suit = {"SCHD"[card % 4]}, .Special = side};
@@ -81,6 +85,7 @@ TEST_F(CardTableTest, MarksTheSpotsThatTheHousePaysForEveryCardAndSide) {
       EXPECT_EQ(LitSpots(), paid);
       EXPECT_EQ(FindNode("LeftMarker") != nullptr, paid.contains("LEFT"));
       EXPECT_EQ(FindNode("RightMarker") != nullptr, paid.contains("RIGHT"));
+      EXPECT_FALSE(unnamed.IsActiveSelf());
     }
   }
 }
