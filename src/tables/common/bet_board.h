@@ -43,6 +43,9 @@ class BetBoard : public Component {
   virtual void RaisePressed(BetTarget& target) = 0;
 
   const StakeLedger& Ledger() const { return ledger_; }
+  const StakeLedger::Amounts& Pending() const { return ledger_.Pending(); }
+  const StakeLedger::Amounts& Confirmed() const { return ledger_.Confirmed(); }
+  const std::vector<std::vector<Stake>>& UndoGroups() const { return ledger_.UndoGroups(); }
   float StakeOf(std::string_view id) const { return ledger_.StakeOf(id); }
   float PendingTotal() const { return ledger_.PendingTotal(); }
   float ConfirmedTotal() const { return ledger_.ConfirmedTotal(); }
