@@ -13,16 +13,17 @@ class ResultHistoryColumns final : public Component {
  public:
   static constexpr std::string_view kSeparator = ",";
 
-  // Each child is a cell with a text.
+  // Each child that has a text is a cell. A missing column shows nothing.
   Ref<Node> OneDigitColumn, TwoDigitColumn, ThreeDigitColumn;
 
   // The history is newest first.
   void FillAll(const std::vector<HistoryEntry>& history) const;
-  static void FillColumn(const Node& column, const std::vector<HistoryEntry>& history, int digits);
+  static void FillColumn(const Node* column, const std::vector<HistoryEntry>& history, int digits);
+  // The cells' texts from the top, a child without one counting as empty.
   std::string GetColumnText(int digits) const;
 
  private:
-  const Node& ColumnOf(int digits) const;
+  const Node* ColumnOf(int digits) const;
 };
 
 }  // namespace baize
