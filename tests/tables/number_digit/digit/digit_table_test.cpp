@@ -106,6 +106,34 @@ TEST_F(DigitTableTest, FromAnyDigitToAnyOtherTheWheelSetsOutGentlyAndOnlyTurnsCl
   }
 }
 
+// Two rounds in a row with a count cannot both land on frame 0 by the round alone.
+TEST_F(DigitTableTest, TheEmblemLandsByTheRevealedRoundAndCountAndTheLampsThenTakeTurnsForFiveSeconds) {
+  for (const int count : {2, 2, 1}) {
+    SCOPED_TRACE(count);
+    Device.WebSockets.Intercept = [count](SocketFrame& frame) {
+      if (Contains(frame.Text, "round:result")) {
+        frame.Text = Replace(frame.Text, "\"count\":1", fmt::format("\"count\":{}", count));
+      }
+    };
+    ASSERT_TRUE(RunUntilPhase(RoundPhase::Revealing));
+    const std::int64_t revealed = Table().AwaitedRound;
+    ASSERT_TRUE(RunUntil([] { return !View().ClipPlayer->IsPlaying(); }, 10));
+    EXPECT_EQ(View().Spinner->CurrentFrame, SpriteFrameSpinner::FrameForResult(revealed, count));
+
+    std::vector<double> toggles;
+    bool flash = View().FlashStateObject->IsActiveSelf();
+    for (int frame = 0; frame < 6 * kFramesPerSecond; ++frame) {
+      RunFrames();
+      if (std::exchange(flash, View().FlashStateObject->IsActiveSelf()) != flash) toggles.push_back(Time::Now());
+    }
+    ASSERT_GE(toggles.size(), 19u);
+    for (std::size_t i = 1; i < toggles.size(); ++i) EXPECT_NEAR(toggles[i] - toggles[i - 1], 0.26, 0.03) << i;
+    EXPECT_NEAR(toggles.back() - toggles.front(), 5, 0.3);
+    EXPECT_FALSE(flash);
+    EXPECT_TRUE(View().IdleStateObject->IsActiveSelf());
+  }
+}
+
 TEST_F(DigitTableTest, AResultThatIsNoDigitLightsNoKeyAndBettingGoesOn) {
   BetFiveOn("2");
   EndRoundsWith("x");
