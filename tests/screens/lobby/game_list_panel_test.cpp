@@ -3,6 +3,7 @@
 #include "engine/ui/scroll_view.h"
 #include "screens/lobby/lobby_names.h"
 #include "session/game_session.h"
+#include "session/game_state_cache.h"
 #include "session/wire.h"
 #include "tests/screens/lobby/lobby_fixture.h"
 
@@ -32,6 +33,23 @@ TEST_F(GameListTest, EachTileOpensItsTableWithTheStateAlreadyAskedFor) {
     EXPECT_EQ(Scenes::ActiveName(), scene);
     EXPECT_EQ(Device.Http.DeliveredTo("GET", StatePath(GameSession::FindConfig(game)->Id)).size(), 1u);
     EXPECT_TRUE(GameSession::LobbyIntroDismissed());
+  }
+}
+
+TEST_F(GameListTest, TheLobbyAsksAheadOnlyForEnabledGamesWhoseStateIsNotKept) {
+  std::vector<GameConfig> games;
+  for (const auto key : {kRouletteGameKey, kDigitsGameKey, kNumbersGameKey, kCardsGameKey}) {
+    games.push_back(*GameSession::FindConfig(key));
+  }
+  games[1].Enabled = false;
+  GameSession::SetGames(games);
+  // Once the lobby's own requests have been answered, and are no longer fresh.
+  RunSeconds(3);
+  GameStateCache::SetCached(games[2].Id, GameState{});
+  Device.Http.Delivered.clear();
+  OpenScene(kLobbyScene);
+  for (const auto& [game, asked] : {std::pair(games[0], 1u), {games[1], 0u}, {games[2], 0u}, {games[3], 1u}}) {
+    EXPECT_EQ(Device.Http.DeliveredTo("GET", StatePath(game.Id)).size(), asked) << game.Key;
   }
 }
 
