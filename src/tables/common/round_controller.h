@@ -121,6 +121,8 @@ class RoundController : public Component, public Updatable {
   virtual std::string DescribeOutcome(const RoundOutcome& outcome) const;
   // Spins or deals, and then shows the history and the winners.
   virtual Routine ShowOutcomeRoutine(std::int64_t round_number, RoundOutcome outcome) = 0;
+  // What the rebet button offers after a round with stakes, which are all confirmed by now.
+  virtual std::vector<BetEntry> BuildRebetEntries() const { return board_->GetConfirmedEntries(); }
   // The win has been counted or the stakes cleared; the next round's betting waits for this to end.
   virtual Routine ShowVerdictRoutine(Verdict verdict, RoundOutcome outcome) = 0;
   virtual void OnRevealEnded(Verdict /*verdict*/, const RoundOutcome& /*outcome*/) {}
@@ -183,7 +185,6 @@ class RoundController : public Component, public Updatable {
   void RecoverResult(const GameState& state);
   Routine RevealRoundRoutine(RoundResult result);
   Verdict Settle(std::int64_t round_number);
-  std::vector<BetEntry> BuildRebetEntries() const { return board_->GetConfirmedEntries(); }
   void MoveOnToCurrentRound(std::string_view message);
   void ClearCollectedWin();
   Routine CountInRoutine(double new_balance);

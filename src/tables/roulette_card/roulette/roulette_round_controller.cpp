@@ -66,6 +66,14 @@ void RouletteRoundController::ApplyBetLock() {
   if (Focus->CollapseButton) Focus->CollapseButton->SetInteractable(BetsOpen());
 }
 
+std::vector<BetEntry> RouletteRoundController::BuildRebetEntries() const {
+  std::vector<BetEntry> entries;
+  for (const RouletteBetSpot* spot : View->GetSpots()) {
+    if (spot->Amount > 0) entries.push_back({spot->Keys, static_cast<double>(spot->Amount)});
+  }
+  return entries;
+}
+
 Routine RouletteRoundController::ShowOutcomeRoutine(std::int64_t, RoundOutcome outcome) {
   Focus->ZoomIn();
   Audio->PlaySpin();

@@ -3,6 +3,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "tables/common/round_controller.h"
 #include "tables/roulette_card/roulette/roulette_bet_board.h"
@@ -56,6 +57,8 @@ class RouletteRoundController final : public RoundController {
   Routine ShowOutcomeRoutine(std::int64_t round_number, RoundOutcome outcome) override;
   Routine ShowVerdictRoutine(Verdict verdict, RoundOutcome outcome) override;
   void OnCollected() override { WinnerSpot = nullptr; }
+  // The stakes as the spots show them, unrounded: a rebet is what the player chose, and is rounded when it is sent.
+  std::vector<BetEntry> BuildRebetEntries() const override;
 
   // Says so when it does not.
   bool FitsLimit(const RouletteBetSpot& spot, float amount) const;

@@ -67,6 +67,15 @@ TEST_F(RouletteRoundTest, ARebetIsOneUndoStepAndIsRefusedWholeOverTheLimit) {
   EXPECT_EQ(ShownStakeTotal(), "0");
 }
 
+TEST_F(RouletteRoundTest, TheRebetOffersTheStakesAsChosenAndNotAsSent) {
+  The<RouletteBetBoard>().ChipValue = 0.125f;
+  Stake("00-0-2");
+  Confirm();
+  EXPECT_EQ(ServerBalance(kDemoPhone), 100000 - 0.12);
+  ASSERT_TRUE(RunThroughReveal());
+  EXPECT_THAT(Table().RebetEntries, ElementsAre(BetEntry{{"00", "0", "2"}, 0.125}));
+}
+
 TEST_F(RouletteRoundTest, AWinOnTheDoubleZeroBlinksItsOwnBoxUntilCollected) {
   EndRoundsWith("00", "green");
   ChooseChip(10);
