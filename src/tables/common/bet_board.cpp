@@ -51,6 +51,8 @@ float BetBoard::Undo() {
 }
 
 float BetBoard::RemoveStake(const BetTarget& target) {
+  // A target without a pending stake keeps its place in the undo history, and nothing moves.
+  if (!Pending().contains(target.Id)) return 0;
   const float refund = ledger_.RemoveStake(target.Id);
   RefreshTarget(target.Id);
   return refund;
