@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <span>
+#include <vector>
 
 #if defined(__SSE2__) || defined(_M_X64)
 #include <emmintrin.h>
@@ -40,21 +41,56 @@ alignas(__m128i) constexpr auto kWeightPairs = [] {
   return pairs;
 }();
 
+const auto kRounding = _mm_set1_epi16(kWholeWeight / 2);
+
+__m128i TwoPixels(const QRgb* first) { return _mm_loadl_epi64(reinterpret_cast<const __m128i*>(first)); }
+__m128i Weighted(__m128i pixels, int weight) {
+  return _mm_mullo_epi16(pixels, _mm_load_si128(reinterpret_cast<const __m128i*>(&kWeightPairs[weight])));
+}
+// Adds the halves of each weighted pair: those of a in the lower half of the result, those of b in the upper.
+__m128i Sums(__m128i a, __m128i b) {
+  const __m128i exact = _mm_add_epi16(_mm_unpacklo_epi64(a, b), _mm_unpackhi_epi64(a, b));
+  return _mm_srli_epi16(_mm_add_epi16(exact, kRounding), kWeightBits);
+}
+__m128i Widened(__m128i pixels) { return _mm_unpacklo_epi8(pixels, _mm_setzero_si128()); }
+
 QRgb Mix(const QRgb* upper, const QRgb* lower, int rightness, int lowness) {
-  const auto two_pixels = [](const QRgb* first) { return _mm_loadl_epi64(reinterpret_cast<const __m128i*>(first)); };
-  const auto weighted = [](__m128i pixels, int weight) {
-    return _mm_mullo_epi16(pixels, _mm_load_si128(reinterpret_cast<const __m128i*>(&kWeightPairs[weight])));
-  };
-  const auto sums = [](__m128i a, __m128i b) {
-    const __m128i exact = _mm_add_epi16(_mm_unpacklo_epi64(a, b), _mm_unpackhi_epi64(a, b));
-    return _mm_srli_epi16(_mm_add_epi16(exact, _mm_set1_epi16(kWholeWeight / 2)), kWeightBits);
-  };
-  const __m128i columns = _mm_unpacklo_epi32(two_pixels(upper), two_pixels(lower));
-  const __m128i left = weighted(_mm_unpacklo_epi8(columns, _mm_setzero_si128()), lowness);
-  const __m128i right = weighted(_mm_unpackhi_epi8(columns, _mm_setzero_si128()), lowness);
-  const __m128i row = weighted(sums(left, right), rightness);
-  const __m128i pixel = sums(row, row);
+  const __m128i columns = _mm_unpacklo_epi32(TwoPixels(upper), TwoPixels(lower));
+  const __m128i left = Weighted(Widened(columns), lowness);
+  const __m128i right = Weighted(_mm_unpackhi_epi8(columns, _mm_setzero_si128()), lowness);
+  const __m128i row = Weighted(Sums(left, right), rightness);
+  const __m128i pixel = Sums(row, row);
   return _mm_cvtsi128_si32(_mm_packus_epi16(pixel, pixel));
+}
+
+// The first stage of Mix, for a whole row: the blend of each of the pixels with the one below it.
+void MixRows(const QRgb* upper, const QRgb* lower, int lowness, std::span<QRgb> target) {
+  const __m128i upper_weight = _mm_set1_epi16(static_cast<short>(kWholeWeight - lowness));
+  const __m128i lower_weight = _mm_set1_epi16(static_cast<short>(lowness));
+  const auto mixed = [&](__m128i upper_pixels, __m128i lower_pixels) {
+    const __m128i sum = _mm_add_epi16(_mm_mullo_epi16(Widened(upper_pixels), upper_weight),
+                                      _mm_mullo_epi16(Widened(lower_pixels), lower_weight));
+    return _mm_srli_epi16(_mm_add_epi16(sum, kRounding), kWeightBits);
+  };
+  std::size_t x = 0;
+  for (; x + 4 <= target.size(); x += 4) {
+    const __m128i four = _mm_packus_epi16(mixed(TwoPixels(upper + x), TwoPixels(lower + x)),
+                                          mixed(TwoPixels(upper + x + 2), TwoPixels(lower + x + 2)));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(&target[x]), four);
+  }
+  // Each pixel alone, since the one after the last may not exist.
+  for (; x < target.size(); ++x) {
+    const __m128i one =
+        mixed(_mm_cvtsi32_si128(static_cast<int>(upper[x])), _mm_cvtsi32_si128(static_cast<int>(lower[x])));
+    target[x] = _mm_cvtsi128_si32(_mm_packus_epi16(one, one));
+  }
+}
+
+// The second stage of Mix, for two pixels at once, each of which blends a pixel of the row with the one to its right.
+void MixAcross(const QRgb* first, const QRgb* second, int first_rightness, int second_rightness, QRgb* target) {
+  const __m128i pixels = Sums(Weighted(Widened(TwoPixels(first)), first_rightness),
+                              Weighted(Widened(TwoPixels(second)), second_rightness));
+  _mm_storel_epi64(reinterpret_cast<__m128i*>(target), _mm_packus_epi16(pixels, pixels));
 }
 
 // A turned image is read across its rows, which the processor cannot foresee. The pixel need not exist.
@@ -67,16 +103,26 @@ void Prefetch(const QRgb* pixel, std::ptrdiff_t offset) {
 
 void Prefetch(const QRgb*, std::ptrdiff_t) {}
 
+// Works on two channels at a time, each with room to carry.
+QRgb Between(QRgb a, QRgb b, int weight) {
+  constexpr QRgb kMask = 0x00FF00FF;
+  constexpr QRgb kHalf = 0x00800080;
+  const QRgb low = (a & kMask) * (kWholeWeight - weight) + (b & kMask) * weight + kHalf;
+  const QRgb high = (a >> 8 & kMask) * (kWholeWeight - weight) + (b >> 8 & kMask) * weight + kHalf;
+  return (low >> kWeightBits & kMask) | (high & ~kMask);
+}
+
 QRgb Mix(const QRgb* upper, const QRgb* lower, int rightness, int lowness) {
-  // Works on two channels at a time, each with room to carry.
-  const auto between = [](QRgb a, QRgb b, int weight) {
-    constexpr QRgb kMask = 0x00FF00FF;
-    constexpr QRgb kHalf = 0x00800080;
-    const QRgb low = (a & kMask) * (kWholeWeight - weight) + (b & kMask) * weight + kHalf;
-    const QRgb high = (a >> 8 & kMask) * (kWholeWeight - weight) + (b >> 8 & kMask) * weight + kHalf;
-    return (low >> kWeightBits & kMask) | (high & ~kMask);
-  };
-  return between(between(upper[0], lower[0], lowness), between(upper[1], lower[1], lowness), rightness);
+  return Between(Between(upper[0], lower[0], lowness), Between(upper[1], lower[1], lowness), rightness);
+}
+
+void MixRows(const QRgb* upper, const QRgb* lower, int lowness, std::span<QRgb> target) {
+  for (std::size_t x = 0; x < target.size(); ++x) target[x] = Between(upper[x], lower[x], lowness);
+}
+
+void MixAcross(const QRgb* first, const QRgb* second, int first_rightness, int second_rightness, QRgb* target) {
+  target[0] = Between(first[0], first[1], first_rightness);
+  target[1] = Between(second[0], second[1], second_rightness);
 }
 
 #endif
@@ -105,13 +151,14 @@ QRect Sampler::SourceOf(const QRect& area) const {
 }
 
 void Sampler::Sample(const QImage& image, const QRect& area, QImage& target) const {
-  const auto* pixels = reinterpret_cast<const QRgb*>(image.constBits());
   const std::int64_t width = image.width();
   const Position end{(width - 1) << kFractionBits, std::int64_t{image.height() - 1} << kFractionBits};
   const auto is_inside = [end](Position at) { return at.X >= 0 && at.X < end.X && at.Y >= 0 && at.Y < end.Y; };
-  const Position step = rightwards_;
   const std::ptrdiff_t to_next_area =
       (downwards_.Y * area.height() >> kFractionBits) * width + (downwards_.X * area.height() >> kFractionBits);
+  // Upright, a row of the area reads two rows of the image, and they are mixed once for all of its pixels.
+  const bool upright = rightwards_.Y == 0 && downwards_.X == 0;
+  std::vector<QRgb> mixed_rows;
 
   for (int y = area.top(); y <= area.bottom(); ++y) {
     QRgb* row = reinterpret_cast<QRgb*>(target.scanLine(y - area.top()));
@@ -120,14 +167,47 @@ void Sampler::Sample(const QImage& image, const QRect& area, QImage& target) con
     int count = area.width();
     while (count > 0 && !is_inside(At(area.left() + count - 1, y))) row[--count] = 0;
     while (first < count && !is_inside(At(area.left() + first, y))) row[first++] = 0;
+    if (first == count) continue;
 
-    Position at = At(area.left() + first, y);
-    for (QRgb& pixel : std::span(row + first, row + count)) {
-      const QRgb* upper = pixels + (at.Y >> kFractionBits) * width + (at.X >> kFractionBits);
-      Prefetch(upper, to_next_area);
-      pixel = Mix(upper, upper + width, WeightOf(at.X), WeightOf(at.Y));
-      at = {at.X + step.X, at.Y + step.Y};
+    const std::span run(row + first, row + count);
+    if (upright) {
+      SampleUpright(image, At(area.left() + first, y), run, mixed_rows);
+    } else {
+      SampleTurned(image, At(area.left() + first, y), run, to_next_area);
     }
+  }
+}
+
+void Sampler::SampleUpright(const QImage& image, Position at, std::span<QRgb> run, std::vector<QRgb>& mixed) const {
+  const std::int64_t step = rightwards_.X;
+  const std::int64_t last = at.X + step * static_cast<std::int64_t>(run.size() - 1);
+  const std::int64_t leftmost = std::min(at.X, last) >> kFractionBits;
+  const std::int64_t rightmost = (std::max(at.X, last) >> kFractionBits) + 1;
+  mixed.resize(rightmost - leftmost + 1);
+  const QRgb* upper = reinterpret_cast<const QRgb*>(image.constScanLine(WholePart(at.Y))) + leftmost;
+  MixRows(upper, upper + image.width(), WeightOf(at.Y), mixed);
+
+  const auto pair_at = [&](std::int64_t x) { return &mixed[x >> kFractionBits]; };
+  std::int64_t x = at.X - (leftmost << kFractionBits);
+  std::size_t i = 0;
+  for (; i + 2 <= run.size(); i += 2, x += 2 * step) {
+    MixAcross(pair_at(x), pair_at(x + step), WeightOf(x), WeightOf(x + step), &run[i]);
+  }
+  if (i < run.size()) {
+    std::array<QRgb, 2> last_two{};
+    MixAcross(pair_at(x), pair_at(x), WeightOf(x), WeightOf(x), last_two.data());
+    run[i] = last_two[0];
+  }
+}
+
+void Sampler::SampleTurned(const QImage& image, Position at, std::span<QRgb> run, std::ptrdiff_t to_next_area) const {
+  const auto* pixels = reinterpret_cast<const QRgb*>(image.constBits());
+  const std::int64_t width = image.width();
+  for (QRgb& pixel : run) {
+    const QRgb* upper = pixels + (at.Y >> kFractionBits) * width + (at.X >> kFractionBits);
+    Prefetch(upper, to_next_area);
+    pixel = Mix(upper, upper + width, WeightOf(at.X), WeightOf(at.Y));
+    at = {at.X + rightwards_.X, at.Y + rightwards_.Y};
   }
 }
 

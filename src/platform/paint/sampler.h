@@ -3,7 +3,10 @@
 
 #include <QImage>
 #include <QRect>
+#include <cstddef>
 #include <cstdint>
+#include <span>
+#include <vector>
 
 #include "engine/core/geometry.h"
 
@@ -28,6 +31,9 @@ class Sampler {
   };
 
   Position At(int x, int y) const;
+  // Each fills a run of a row of the area, which starts at the position and lies within the image.
+  void SampleUpright(const QImage& image, Position at, std::span<QRgb> run, std::vector<QRgb>& mixed) const;
+  void SampleTurned(const QImage& image, Position at, std::span<QRgb> run, std::ptrdiff_t to_next_area) const;
 
   Position origin_;
   Position rightwards_;
