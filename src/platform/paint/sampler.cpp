@@ -29,6 +29,11 @@ int WholePart(std::int64_t fixed) {
 int WeightOf(std::int64_t fixed) { return fixed >> (kFractionBits - kWeightBits) & (kWholeWeight - 1); }
 
 // Mix blends two pixels side by side with the two below them. The weights are those of the right and the lower pair.
+struct Weights {
+  int Rightness = 0;
+  int Lowness = 0;
+};
+
 #ifdef BAIZE_HAS_SSE2
 
 // For each weight, what it leaves to the four channels of one pixel and what it gives to those of the other.
@@ -41,56 +46,74 @@ alignas(__m128i) constexpr auto kWeightPairs = [] {
   return pairs;
 }();
 
+// Each weight in all eight lanes, from none to the whole.
+alignas(__m128i) constexpr auto kWeights = [] {
+  std::array<std::array<std::uint16_t, 8>, kWholeWeight + 1> weights{};
+  for (int weight = 0; weight <= kWholeWeight; ++weight) weights[weight].fill(static_cast<std::uint16_t>(weight));
+  return weights;
+}();
+
 const auto kRounding = _mm_set1_epi16(kWholeWeight / 2);
 
-__m128i TwoPixels(const QRgb* first) { return _mm_loadl_epi64(reinterpret_cast<const __m128i*>(first)); }
-__m128i Weighted(__m128i pixels, int weight) {
-  return _mm_mullo_epi16(pixels, _mm_load_si128(reinterpret_cast<const __m128i*>(&kWeightPairs[weight])));
+__m128i Lanes(const std::array<std::uint16_t, 8>& weights) {
+  return _mm_load_si128(reinterpret_cast<const __m128i*>(weights.data()));
 }
-// Adds the halves of each weighted pair: those of a in the lower half of the result, those of b in the upper.
-__m128i Sums(__m128i a, __m128i b) {
-  const __m128i exact = _mm_add_epi16(_mm_unpacklo_epi64(a, b), _mm_unpackhi_epi64(a, b));
+__m128i TwoPixels(const QRgb* first) { return _mm_loadl_epi64(reinterpret_cast<const __m128i*>(first)); }
+__m128i Widened(__m128i pixels) { return _mm_unpacklo_epi8(pixels, _mm_setzero_si128()); }
+void StoreTwo(__m128i pixels, QRgb* target) {
+  _mm_storel_epi64(reinterpret_cast<__m128i*>(target), _mm_packus_epi16(pixels, pixels));
+}
+
+// The blend of pixels with those below them, in sixteen bits a channel.
+__m128i MixedDown(__m128i upper, __m128i lower, int lowness) {
+  const __m128i sum = _mm_add_epi16(_mm_mullo_epi16(Widened(upper), Lanes(kWeights[kWholeWeight - lowness])),
+                                    _mm_mullo_epi16(Widened(lower), Lanes(kWeights[lowness])));
+  return _mm_srli_epi16(_mm_add_epi16(sum, kRounding), kWeightBits);
+}
+
+// The blends of two pairs of pixels side by side, in sixteen bits a channel, that of the first in the lower half.
+__m128i MixedAcross(__m128i first_pair, __m128i second_pair, int first_rightness, int second_rightness) {
+  const auto weighted = [](__m128i pair, int weight) { return _mm_mullo_epi16(pair, Lanes(kWeightPairs[weight])); };
+  const __m128i first = weighted(first_pair, first_rightness);
+  const __m128i second = weighted(second_pair, second_rightness);
+  const __m128i exact = _mm_add_epi16(_mm_unpacklo_epi64(first, second), _mm_unpackhi_epi64(first, second));
   return _mm_srli_epi16(_mm_add_epi16(exact, kRounding), kWeightBits);
 }
-__m128i Widened(__m128i pixels) { return _mm_unpacklo_epi8(pixels, _mm_setzero_si128()); }
 
 QRgb Mix(const QRgb* upper, const QRgb* lower, int rightness, int lowness) {
-  const __m128i columns = _mm_unpacklo_epi32(TwoPixels(upper), TwoPixels(lower));
-  const __m128i left = Weighted(Widened(columns), lowness);
-  const __m128i right = Weighted(_mm_unpackhi_epi8(columns, _mm_setzero_si128()), lowness);
-  const __m128i row = Weighted(Sums(left, right), rightness);
-  const __m128i pixel = Sums(row, row);
+  const __m128i pair = MixedDown(TwoPixels(upper), TwoPixels(lower), lowness);
+  const __m128i pixel = MixedAcross(pair, pair, rightness, rightness);
   return _mm_cvtsi128_si32(_mm_packus_epi16(pixel, pixel));
+}
+
+// Mix for two pixels at once, each with its own pixels of the image, which is as many pixels wide as the stride.
+void MixTwo(const QRgb* first, const QRgb* second, std::ptrdiff_t stride, Weights first_weights, Weights second_weights,
+            QRgb* target) {
+  const __m128i first_pair = MixedDown(TwoPixels(first), TwoPixels(first + stride), first_weights.Lowness);
+  const __m128i second_pair = MixedDown(TwoPixels(second), TwoPixels(second + stride), second_weights.Lowness);
+  StoreTwo(MixedAcross(first_pair, second_pair, first_weights.Rightness, second_weights.Rightness), target);
 }
 
 // The first stage of Mix, for a whole row: the blend of each of the pixels with the one below it.
 void MixRows(const QRgb* upper, const QRgb* lower, int lowness, std::span<QRgb> target) {
-  const __m128i upper_weight = _mm_set1_epi16(static_cast<short>(kWholeWeight - lowness));
-  const __m128i lower_weight = _mm_set1_epi16(static_cast<short>(lowness));
-  const auto mixed = [&](__m128i upper_pixels, __m128i lower_pixels) {
-    const __m128i sum = _mm_add_epi16(_mm_mullo_epi16(Widened(upper_pixels), upper_weight),
-                                      _mm_mullo_epi16(Widened(lower_pixels), lower_weight));
-    return _mm_srli_epi16(_mm_add_epi16(sum, kRounding), kWeightBits);
-  };
   std::size_t x = 0;
   for (; x + 4 <= target.size(); x += 4) {
-    const __m128i four = _mm_packus_epi16(mixed(TwoPixels(upper + x), TwoPixels(lower + x)),
-                                          mixed(TwoPixels(upper + x + 2), TwoPixels(lower + x + 2)));
+    const __m128i four = _mm_packus_epi16(MixedDown(TwoPixels(upper + x), TwoPixels(lower + x), lowness),
+                                          MixedDown(TwoPixels(upper + x + 2), TwoPixels(lower + x + 2), lowness));
     _mm_storeu_si128(reinterpret_cast<__m128i*>(&target[x]), four);
   }
   // Each pixel alone, since the one after the last may not exist.
+  const auto one = [](QRgb pixel) { return _mm_cvtsi32_si128(static_cast<int>(pixel)); };
   for (; x < target.size(); ++x) {
-    const __m128i one =
-        mixed(_mm_cvtsi32_si128(static_cast<int>(upper[x])), _mm_cvtsi32_si128(static_cast<int>(lower[x])));
-    target[x] = _mm_cvtsi128_si32(_mm_packus_epi16(one, one));
+    const __m128i mixed = MixedDown(one(upper[x]), one(lower[x]), lowness);
+    target[x] = _mm_cvtsi128_si32(_mm_packus_epi16(mixed, mixed));
   }
 }
 
 // The second stage of Mix, for two pixels at once, each of which blends a pixel of the row with the one to its right.
 void MixAcross(const QRgb* first, const QRgb* second, int first_rightness, int second_rightness, QRgb* target) {
-  const __m128i pixels = Sums(Weighted(Widened(TwoPixels(first)), first_rightness),
-                              Weighted(Widened(TwoPixels(second)), second_rightness));
-  _mm_storel_epi64(reinterpret_cast<__m128i*>(target), _mm_packus_epi16(pixels, pixels));
+  StoreTwo(MixedAcross(Widened(TwoPixels(first)), Widened(TwoPixels(second)), first_rightness, second_rightness),
+           target);
 }
 
 // A turned image is read across its rows, which the processor cannot foresee. The pixel need not exist.
@@ -114,6 +137,12 @@ QRgb Between(QRgb a, QRgb b, int weight) {
 
 QRgb Mix(const QRgb* upper, const QRgb* lower, int rightness, int lowness) {
   return Between(Between(upper[0], lower[0], lowness), Between(upper[1], lower[1], lowness), rightness);
+}
+
+void MixTwo(const QRgb* first, const QRgb* second, std::ptrdiff_t stride, Weights first_weights, Weights second_weights,
+            QRgb* target) {
+  target[0] = Mix(first, first + stride, first_weights.Rightness, first_weights.Lowness);
+  target[1] = Mix(second, second + stride, second_weights.Rightness, second_weights.Lowness);
 }
 
 void MixRows(const QRgb* upper, const QRgb* lower, int lowness, std::span<QRgb> target) {
@@ -203,12 +232,22 @@ void Sampler::SampleUpright(const QImage& image, Position at, std::span<QRgb> ru
 void Sampler::SampleTurned(const QImage& image, Position at, std::span<QRgb> run, std::ptrdiff_t to_next_area) const {
   const auto* pixels = reinterpret_cast<const QRgb*>(image.constBits());
   const std::int64_t width = image.width();
-  for (QRgb& pixel : run) {
-    const QRgb* upper = pixels + (at.Y >> kFractionBits) * width + (at.X >> kFractionBits);
-    Prefetch(upper, to_next_area);
-    pixel = Mix(upper, upper + width, WeightOf(at.X), WeightOf(at.Y));
-    at = {at.X + rightwards_.X, at.Y + rightwards_.Y};
+  const auto upper_left = [&](Position position) {
+    return pixels + (position.Y >> kFractionBits) * width + (position.X >> kFractionBits);
+  };
+  const auto weights = [](Position position) { return Weights{WeightOf(position.X), WeightOf(position.Y)}; };
+  const auto next = [this](Position position) {
+    return Position{position.X + rightwards_.X, position.Y + rightwards_.Y};
+  };
+  std::size_t i = 0;
+  for (; i + 2 <= run.size(); i += 2, at = next(next(at))) {
+    const QRgb* first = upper_left(at);
+    const QRgb* second = upper_left(next(at));
+    Prefetch(first, to_next_area);
+    Prefetch(second, to_next_area);
+    MixTwo(first, second, width, weights(at), weights(next(at)), &run[i]);
   }
+  if (i < run.size()) run[i] = Mix(upper_left(at), upper_left(at) + width, WeightOf(at.X), WeightOf(at.Y));
 }
 
 Sampler::Position Sampler::At(int x, int y) const {
