@@ -142,6 +142,7 @@ void Node::SetWorldPosition(Vec2 position) {
 Component& Node::Attach(std::unique_ptr<Component> component) {
   Component& attached = *components_.emplace_back(std::move(component));
   attached.node_ = this;
+  if (const Visual* visual = attached.AsVisual()) visuals_.push_back(visual);
   AppState<Stage>().Admit(attached);
   return attached;
 }

@@ -64,6 +64,8 @@ class Node final : public Object, public RectTransform {
     return static_cast<T&>(Attach(std::make_unique<T>(std::forward<Args>(args)...)));
   }
   std::span<const std::unique_ptr<Component>> Components() const { return components_; }
+  // The components among them that are painted or shape the painting, in the same order.
+  std::span<const Visual* const> Visuals() const { return visuals_; }
 
   // The first T on this node; on it or above it; on it or below it. Null when there is none.
   template <typename T>
@@ -110,6 +112,8 @@ class Node final : public Object, public RectTransform {
 
   Node* parent_ = nullptr;
   std::vector<std::unique_ptr<Component>> components_;
+  // The painter walks the tree twice a frame, and most components are not for it.
+  std::vector<const Visual*> visuals_;
   std::vector<std::unique_ptr<Node>> children_;
   bool active_self_ = true;
   bool active_in_hierarchy_ = true;

@@ -12,9 +12,8 @@ namespace {
 
 template <typename Action>
 void ForEachVisual(const Node& node, Action&& action) {
-  for (const auto& component : node.Components()) {
-    const Visual* visual = component->AsVisual();
-    if (visual && visual->IsEnabled()) action(*visual);
+  for (const Visual* visual : node.Visuals()) {
+    if (visual->IsEnabled()) action(*visual);
   }
 }
 
@@ -40,18 +39,18 @@ DrawState StateAt(const Node* node) {
 }
 
 bool StartsLayer(const Node& node) {
-  bool starts = false;
-  ForEachVisual(node, [&](const Visual& visual) { starts = starts || visual.StartsLayer(); });
-  return starts;
+  return std::ranges::any_of(node.Visuals(),
+                             [](const Visual* visual) { return visual->IsEnabled() && visual->StartsLayer(); });
 }
 
-// Visits the visuals of one layer from back to front.
-template <typename Visit>
-void Walk(const Node& node, const DrawState& state, const Visit& visit) {
-  if (state.ToWorld.IsFlat()) return;
+// Visits the visuals of one layer from back to front. A node whose state fails the test is left out with all below it,
+// so the test must hold for none below it either.
+template <typename Test, typename Visit>
+void Walk(const Node& node, const DrawState& state, const Test& may_matter, const Visit& visit) {
+  if (state.ToWorld.IsFlat() || !may_matter(state)) return;
   ForEachVisual(node, [&](const Visual& visual) { visit(visual, state); });
   for (const auto& child : node.Children()) {
-    if (child->IsActiveSelf() && !StartsLayer(*child)) Walk(*child, Enter(*child, state), visit);
+    if (child->IsActiveSelf() && !StartsLayer(*child)) Walk(*child, Enter(*child, state), may_matter, visit);
   }
 }
 
@@ -61,14 +60,14 @@ auto PaintOrder(const Canvas* canvas) {
   return std::tuple(overlay, overlay ? 0 : -root.PlaneDistance, canvas->SortingOrder);
 }
 
-template <typename Visit>
-void WalkCanvases(const Camera* camera, const Visit& visit) {
+template <typename Test, typename Visit>
+void WalkCanvases(const Camera* camera, const Test& may_matter, const Visit& visit) {
   std::vector<Canvas*> canvases = FindComponents<Canvas>();
   std::ranges::stable_sort(canvases, {}, PaintOrder);
   for (const Canvas* canvas : canvases) {
     const Canvas& root = canvas->RootCanvas();
     const bool seen = !camera || (root.Mode == RenderMode::Camera && root.WorldCamera.Get() == camera);
-    if (seen && canvas->IsEnabled()) Walk(canvas->GetNode(), StateAt(&canvas->GetNode()), visit);
+    if (seen && canvas->IsEnabled()) Walk(canvas->GetNode(), StateAt(&canvas->GetNode()), may_matter, visit);
   }
 }
 
@@ -85,14 +84,20 @@ void Canvas::ForceUpdate() {
 }
 
 void Canvas::Compose(DrawList& frame, const Camera* camera) {
-  WalkCanvases(camera, [&](const Visual& visual, const DrawState& state) {
+  // Alpha only ever multiplies on the way down, so below a node at nought nothing is seen.
+  const auto may_be_seen = [](const DrawState& state) { return state.Alpha != 0; };
+  WalkCanvases(camera, may_be_seen, [&](const Visual& visual, const DrawState& state) {
     if (state.Alpha > 0) visual.Draw(state, frame);
   });
 }
 
 std::vector<Node*> Canvas::Raycast(Vec2 point) {
   std::vector<Node*> hits;
-  WalkCanvases(nullptr, [&](const Visual& visual, const DrawState& state) {
+  // Both only narrow on the way down. The clip is tested with a margin, since its rounding may widen it below.
+  const auto may_be_hit = [&](const DrawState& state) {
+    return state.TakesPointer && (!state.Clip || state.Clip->Inset(-1).Contains(point));
+  };
+  WalkCanvases(nullptr, may_be_hit, [&](const Visual& visual, const DrawState& state) {
     if (!state.TakesPointer || !visual.CatchesPointer() || (state.Clip && !state.Clip->Contains(point))) return;
     if (state.LocalRect.Contains(state.ToWorld.Inverse().MapPoint(point))) hits.push_back(&visual.GetNode());
   });
