@@ -6,6 +6,7 @@
 #include "engine/engine.h"
 #include "engine/scene/clone_map.h"
 #include "engine/scene/stage.h"
+#include "engine/ui/visual.h"
 
 namespace baize {
 
@@ -139,10 +140,17 @@ void Node::SetWorldPosition(Vec2 position) {
   AnchoredPosition = AnchoredPosition + parent_to_world.Inverse().MapPoint(position) - TransformIn(ParentRect()).Origin;
 }
 
+bool Node::StartsLayer() const {
+  return std::ranges::any_of(layer_visuals_, [](const Visual* visual) { return visual->IsEnabled(); });
+}
+
 Component& Node::Attach(std::unique_ptr<Component> component) {
   Component& attached = *components_.emplace_back(std::move(component));
   attached.node_ = this;
-  if (const Visual* visual = attached.AsVisual()) visuals_.push_back(visual);
+  if (const Visual* visual = attached.AsVisual()) {
+    visuals_.push_back(visual);
+    if (visual->StartsLayer()) layer_visuals_.push_back(visual);
+  }
   AppState<Stage>().Admit(attached);
   return attached;
 }

@@ -66,6 +66,8 @@ class Node final : public Object, public RectTransform {
   std::span<const std::unique_ptr<Component>> Components() const { return components_; }
   // The components among them that are painted or shape the painting, in the same order.
   std::span<const Visual* const> Visuals() const { return visuals_; }
+  // Whether an enabled visual component paints the node in a pass of its own rather than in its parent's.
+  bool StartsLayer() const;
 
   // The first T on this node; on it or above it; on it or below it. Null when there is none.
   template <typename T>
@@ -114,6 +116,8 @@ class Node final : public Object, public RectTransform {
   std::vector<std::unique_ptr<Component>> components_;
   // The painter walks the tree twice a frame, and most components are not for it.
   std::vector<const Visual*> visuals_;
+  // Those that paint their node in a pass of its own: seldom any, and asked about for every node in every walk.
+  std::vector<const Visual*> layer_visuals_;
   std::vector<std::unique_ptr<Node>> children_;
   bool active_self_ = true;
   bool active_in_hierarchy_ = true;

@@ -38,11 +38,6 @@ DrawState StateAt(const Node* node) {
   return Enter(*node, StateAt(node->Parent()));
 }
 
-bool StartsLayer(const Node& node) {
-  return std::ranges::any_of(node.Visuals(),
-                             [](const Visual* visual) { return visual->IsEnabled() && visual->StartsLayer(); });
-}
-
 // Visits the visuals of one layer from back to front. A node whose state fails the test is left out with all below it,
 // so the test must hold for none below it either.
 template <typename Test, typename Visit>
@@ -50,7 +45,7 @@ void Walk(const Node& node, const DrawState& state, const Test& may_matter, cons
   if (state.ToWorld.IsFlat() || !may_matter(state)) return;
   ForEachVisual(node, [&](const Visual& visual) { visit(visual, state); });
   for (const auto& child : node.Children()) {
-    if (child->IsActiveSelf() && !StartsLayer(*child)) Walk(*child, Enter(*child, state), may_matter, visit);
+    if (child->IsActiveSelf() && !child->StartsLayer()) Walk(*child, Enter(*child, state), may_matter, visit);
   }
 }
 
