@@ -20,9 +20,43 @@ namespace {
 
 Engine* current_engine = nullptr;
 
+// Passes everything on to the real port, and counts the completions that it runs.
+class CountingHttp final : public HttpPort {
+ public:
+  CountingHttp(HttpPort& port, std::shared_ptr<std::uint64_t> count) : port_(port), count_(std::move(count)) {}
+
+  void Send(HttpRequest request, Completion completion) override {
+    port_.Send(std::move(request), [count = count_, completion = std::move(completion)](auto response) {
+      ++*count;
+      completion(std::move(response));
+    });
+  }
+  void Poll() override { port_.Poll(); }
+
+ private:
+  HttpPort& port_;
+  // Shared, since a port may outlive the engine with completions still waiting.
+  std::shared_ptr<std::uint64_t> count_;
+};
+
+Ports WithHttp(const Ports& ports, HttpPort& http) {
+  return {ports.Clock,   ports.Device,  ports.Display,  http,        ports.Location,  ports.Log,
+          ports.Painter, ports.Secrets, ports.Settings, ports.Sound, ports.WebSockets};
+}
+
+// What took the pointer in the last painting, while nothing has run since that could have changed the tree.
+struct KeptTargets {
+  std::vector<PointerTarget> Targets;
+  bool Fresh = false;
+};
+
 }  // namespace
 
-Engine::Engine(Ports ports, std::vector<std::string> arguments) : ports_(ports), arguments_(std::move(arguments)) {
+Engine::Engine(Ports ports, std::vector<std::string> arguments)
+    : completions_(std::make_shared<std::uint64_t>(0)),
+      http_(std::make_unique<CountingHttp>(ports.Http, completions_)),
+      ports_(WithHttp(ports, *http_)),
+      arguments_(std::move(arguments)) {
   if (current_engine) throw std::logic_error("Another engine is still running");
   current_engine = this;
 }
@@ -48,9 +82,13 @@ void Engine::AddLoadStep(std::function<void()> step) { load_steps_.push_back(std
 
 void Engine::RunFrame() {
   Time::BeginFrame();
+  KeptTargets& kept = State<KeptTargets>();
+  bool untouched = std::exchange(kept.Fresh, false) && load_steps_.empty();
   for (const auto& step : std::exchange(load_steps_, {})) RunGuarded(step);
+  const std::uint64_t completions = *completions_;
   RunGuarded([&] { ports_.Http.Poll(); });
-  State<EventSystem>().ProcessInput();
+  untouched = untouched && *completions_ == completions;
+  State<EventSystem>().ProcessInput(untouched ? &kept.Targets : nullptr);
 
   Stage& stage = State<Stage>();
   stage.WakeAndStart();
@@ -72,7 +110,9 @@ void Engine::Paint() {
   // Kept from frame to frame for its memory's sake.
   DrawList& frame = State<DrawList>();
   frame.clear();
-  Canvas::Compose(frame);
+  KeptTargets& kept = State<KeptTargets>();
+  Canvas::Compose(frame, kept.Targets);
+  kept.Fresh = true;
   ports_.Display.Present(frame);
 }
 

@@ -1,12 +1,14 @@
 // The running application: its ports, its long-lived state and its frame. There is one at a time.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <span>
 #include <string>
 #include <vector>
 
+#include "engine/ports/http_port.h"
 #include "engine/ports/ports.h"
 
 namespace baize {
@@ -43,6 +45,9 @@ class Engine {
   static std::size_t NewSlot();
   void Keep(std::size_t slot, std::shared_ptr<void> state);
 
+  // The HTTP completions that have run, so that a frame can tell whether any code ran before its input.
+  std::shared_ptr<std::uint64_t> completions_;
+  std::unique_ptr<HttpPort> http_;
   Ports ports_;
   std::vector<std::string> arguments_;
   std::vector<std::function<void()>> load_steps_;

@@ -66,6 +66,11 @@ void WalkCanvases(const Camera* camera, const Test& may_matter, const Visit& vis
   }
 }
 
+bool IsHit(Vec2 point, const Affine& to_world, const Rect& local_rect, const std::optional<Rect>& clip) {
+  if (clip && !clip->Contains(point)) return false;
+  return local_rect.Contains(to_world.Inverse().MapPoint(point));
+}
+
 }  // namespace
 
 const Canvas& Canvas::RootCanvas() const {
@@ -86,6 +91,26 @@ void Canvas::Compose(DrawList& frame, const Camera* camera) {
   });
 }
 
+void Canvas::Compose(DrawList& frame, std::vector<PointerTarget>& targets) {
+  targets.clear();
+  const auto may_matter = [](const DrawState& state) { return state.Alpha != 0 || state.TakesPointer; };
+  WalkCanvases(nullptr, may_matter, [&](const Visual& visual, const DrawState& state) {
+    if (state.Alpha > 0) visual.Draw(state, frame);
+    if (state.TakesPointer && visual.CatchesPointer()) {
+      targets.push_back({&visual.GetNode(), state.ToWorld, state.LocalRect, state.Clip});
+    }
+  });
+}
+
+std::vector<Node*> Canvas::Raycast(Vec2 point, std::span<const PointerTarget> targets) {
+  std::vector<Node*> hits;
+  for (const PointerTarget& target : targets) {
+    if (IsHit(point, target.ToWorld, target.LocalRect, target.Clip)) hits.push_back(target.Owner);
+  }
+  std::ranges::reverse(hits);
+  return hits;
+}
+
 std::vector<Node*> Canvas::Raycast(Vec2 point) {
   std::vector<Node*> hits;
   // Both only narrow on the way down. The clip is tested with a margin, since its rounding may widen it below.
@@ -93,8 +118,8 @@ std::vector<Node*> Canvas::Raycast(Vec2 point) {
     return state.TakesPointer && (!state.Clip || state.Clip->Inset(-1).Contains(point));
   };
   WalkCanvases(nullptr, may_be_hit, [&](const Visual& visual, const DrawState& state) {
-    if (!state.TakesPointer || !visual.CatchesPointer() || (state.Clip && !state.Clip->Contains(point))) return;
-    if (state.LocalRect.Contains(state.ToWorld.Inverse().MapPoint(point))) hits.push_back(&visual.GetNode());
+    if (!state.TakesPointer || !visual.CatchesPointer()) return;
+    if (IsHit(point, state.ToWorld, state.LocalRect, state.Clip)) hits.push_back(&visual.GetNode());
   });
   std::ranges::reverse(hits);
   return hits;

@@ -23,10 +23,17 @@ const KeyPressed* EventSystem::WentDown(Key code) const {
   return press == keys_.end() ? nullptr : &*press;
 }
 
-void EventSystem::ProcessInput() {
+void EventSystem::ProcessInput(const std::vector<PointerTarget>* painted) {
   keys_.clear();
-  if (pressed_ && !pressed_->IsActiveInHierarchy()) ReleasePointer();
-  if (selected_ && !selected_->IsActiveInHierarchy()) Select(nullptr);
+  bool handled = false;
+  if (pressed_ && !pressed_->IsActiveInHierarchy()) {
+    ReleasePointer();
+    handled = true;
+  }
+  if (selected_ && !selected_->IsActiveInHierarchy()) {
+    Select(nullptr);
+    handled = true;
+  }
   for (InputEvent& event : Platform().Display.TakeInput()) waiting_.push_back(std::move(event));
   // Tab moves the focus later in this frame. What follows it waits, or a fast typist's password would begin in the
   // field before.
@@ -34,9 +41,11 @@ void EventSystem::ProcessInput() {
     const InputEvent event = std::move(waiting_.front());
     waiting_.pop_front();
     std::visit([this](const auto& each) { Handle(each); }, event);
+    handled = true;
   }
-  // Things move and appear under a resting pointer, too.
-  UpdateHover();
+  // Things move and appear under a resting pointer, too. Unless a handler has run since the painting, what that found
+  // under the pointer is still there.
+  UpdateHover(handled ? nullptr : painted);
 }
 
 void EventSystem::Handle(const PointerMoved& event) {
@@ -100,14 +109,15 @@ void EventSystem::ReleasePointer() {
   Send(std::exchange(pressed_, nullptr).Get(), &PressHandler::OnPointerUp, pointer_);
 }
 
-Node* EventSystem::NodeUnderPointer() const {
+Node* EventSystem::NodeUnderPointer(const std::vector<PointerTarget>* painted) const {
   if (!pointer_inside_) return nullptr;
-  const std::vector<Node*> hits = Canvas::Raycast(pointer_.Position);
+  const std::vector<Node*> hits =
+      painted ? Canvas::Raycast(pointer_.Position, *painted) : Canvas::Raycast(pointer_.Position);
   return hits.empty() ? nullptr : hits.front();
 }
 
-void EventSystem::UpdateHover() {
-  Node* top = NodeUnderPointer();
+void EventSystem::UpdateHover(const std::vector<PointerTarget>* painted) {
+  Node* top = NodeUnderPointer(painted);
   if (!top && hovered_.empty()) return;
 
   std::vector<Ref<Node>> now;

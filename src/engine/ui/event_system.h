@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/scene/node.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/input_handlers.h"
 
 namespace baize {
@@ -51,7 +52,8 @@ class EventSystem {
  private:
   friend class Engine;
 
-  void ProcessInput();
+  // What the last painting found to take the pointer, when nothing has changed since, or null.
+  void ProcessInput(const std::vector<PointerTarget>* painted);
   void Handle(const PointerMoved& event);
   void Handle(const PointerPressed& event);
   void Handle(const PointerReleased& event);
@@ -63,8 +65,8 @@ class EventSystem {
   void MovePointer(Vec2 position);
   void OfferDrag();
   void ReleasePointer();
-  Node* NodeUnderPointer() const;
-  void UpdateHover();
+  Node* NodeUnderPointer(const std::vector<PointerTarget>* painted = nullptr) const;
+  void UpdateHover(const std::vector<PointerTarget>* painted = nullptr);
 
   std::deque<InputEvent> waiting_;
   PointerEvent pointer_;

@@ -2,6 +2,10 @@
 
 #include <gmock/gmock.h>
 
+#include <functional>
+#include <utility>
+
+#include "engine/ports/http_port.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "tests/support/app_fixture.h"
@@ -71,6 +75,44 @@ TEST_F(CanvasTest, LosingTheWindowsFocusReleasesThePointerWithoutAClick) {
   Send(WindowFocusLost{});
   EXPECT_EQ(button.State(), ControlState::Normal);
   Release(kInside);
+}
+
+// Runs a piece of code once, in the frame's own updates.
+class Chore final : public Component, public Updatable {
+ public:
+  std::function<void()> Then;
+  void Update() override {
+    if (Then) std::exchange(Then, nullptr)();
+  }
+};
+
+TEST_F(CanvasTest, TheHoverFollowsWhatMovesUnderARestingPointer) {
+  Node& canvas = NewCanvas();
+  Button& first = AddButton(canvas, {0, 0, 100, 100});
+  Button& second = AddButton(canvas, {300, 0, 100, 100});
+  Chore& chore = canvas.Add<Chore>();
+  RunFrames();
+  MovePointer(kInside);
+  RunFrames(3);
+  EXPECT_EQ(first.State(), ControlState::Hovered);
+
+  chore.Then = [&] { first.GetNode().AnchoredPosition.X += 500; };
+  RunFrames(2);
+  EXPECT_EQ(first.State(), ControlState::Normal);
+
+  // A reply from the server changes the tree before the frame's input, and the hover sees that change too.
+  Device.Http.Server = [](const HttpRequest&) { return HttpResponse{200, ""}; };
+  Platform().Http.Send({.Method = "GET", .Url = "http://127.0.0.1:1/"},
+                       [&](const std::optional<HttpResponse>&) { second.GetNode().AnchoredPosition.X -= 300; });
+  RunFrames(3);
+  EXPECT_EQ(second.State(), ControlState::Hovered);
+
+  int clicks = 0;
+  second.Clicked.Subscribe(second, [&] { ++clicks; });
+  chore.Then = [&] { second.GetNode().SetActive(false); };
+  RunFrames(2);
+  Click(kInside);
+  EXPECT_EQ(clicks, 0) << "a node that has gone takes no click";
 }
 
 TEST_F(CanvasTest, TextsShrinkWrapOrEndInAnEllipsisButNeverSpill) {
