@@ -1,10 +1,13 @@
 // The client: the game on the real ports.
 #include <QGuiApplication>
+#include <QTimer>
+#include <chrono>
 
 #include "client/client.h"
 #include "engine/engine.h"
 #include "engine/scene/scenes.h"
 #include "platform/net/network_ports.h"
+#include "platform/os/memory_use.h"
 #include "platform/os/secrets.h"
 #include "platform/paint/qt_painter.h"
 #include "platform/sound/open_al_sound.h"
@@ -41,7 +44,16 @@ int main(int argc, char** argv) {
   Engine engine({clock, device, display, *http, location, log, painter, *secrets, *settings, *sound, *web_sockets},
                 std::move(arguments));
   const Object run;
-  Scenes::Loaded().Subscribe(run, [](const std::string& name) { Log::Info("Scene {}", name); });
+  // A scene leaves the heap full of holes as it loads and paints its first frames: what it synthesised and drew on the
+  // way. Once it has settled, the pages of those holes go back.
+  QTimer settled;
+  settled.setSingleShot(true);
+  settled.setInterval(std::chrono::seconds(5));
+  QObject::connect(&settled, &QTimer::timeout, [] { ReturnFreePages(); });
+  Scenes::Loaded().Subscribe(run, [&settled](const std::string& name) {
+    Log::Info("Scene {}", name);
+    settled.start();
+  });
   StartClient(engine);
   loop.Run([&] {
     engine.RunFrame();

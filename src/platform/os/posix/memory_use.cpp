@@ -7,14 +7,25 @@
 #endif
 
 namespace baize {
+namespace {
+
+constexpr int kLargeBytes = 1'000'000;
+// The top of the heap is kept: to give it back and fault it in again would slow every scene change.
+constexpr int kKeptTopBytes = 8 * kLargeBytes;
+
+}  // namespace
 
 void KeepLargeBlocksOffTheHeap() {
 #ifdef __GLIBC__
   // Left to itself, it raises the limit to the largest block that has been freed.
-  constexpr int kLargeBytes = 1'000'000;
   mallopt(M_MMAP_THRESHOLD, kLargeBytes);
-  // The top of the heap is kept: to give it back and fault it in again would slow every scene change.
-  mallopt(M_TRIM_THRESHOLD, 8 * kLargeBytes);
+  mallopt(M_TRIM_THRESHOLD, kKeptTopBytes);
+#endif
+}
+
+void ReturnFreePages() {
+#ifdef __GLIBC__
+  malloc_trim(kKeptTopBytes);
 #endif
 }
 

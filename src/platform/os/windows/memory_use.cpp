@@ -9,6 +9,8 @@ namespace baize {
 // The heap of Windows does so by itself.
 void KeepLargeBlocksOffTheHeap() {}
 
+void ReturnFreePages() {}
+
 std::size_t PeakResidentBytes() {
   PROCESS_MEMORY_COUNTERS counters{};
   K32GetProcessMemoryInfo(GetCurrentProcess(), &counters, sizeof(counters));
