@@ -23,8 +23,22 @@ AudioClip::AudioClip(std::string name, Synthesiser synthesise)
 
 std::span<const std::int16_t> AudioClip::Samples() const {
   if (!sound_) return {};
-  if (sound_->Synthesise) sound_->Samples = Quantised(std::exchange(sound_->Synthesise, nullptr)());
+  if (!std::exchange(sound_->Made, true) && sound_->Synthesise) {
+    sound_->Samples = Quantised(sound_->Synthesise());
+    sound_->Length = sound_->Samples.size();
+  }
   return sound_->Samples;
+}
+
+double AudioClip::Seconds() const {
+  if (sound_ && !sound_->Made && sound_->Length == 0) Samples();
+  return sound_ ? static_cast<double>(sound_->Length) / kSampleRate : 0;
+}
+
+void AudioClip::ReleaseSamples() const {
+  if (!sound_ || !sound_->Made) return;
+  sound_->Samples = {};
+  sound_->Made = false;
 }
 
 }  // namespace baize

@@ -25,7 +25,10 @@ class AudioClip {
 
   std::string Name() const { return sound_ ? sound_->Name : std::string(); }
   std::span<const std::int16_t> Samples() const;
-  double Seconds() const { return static_cast<double>(Samples().size()) / kSampleRate; }
+  double Seconds() const;
+  // For a sound port that has copied the samples into a buffer of its own: frees them here until they are asked for
+  // again, when they are synthesised anew.
+  void ReleaseSamples() const;
 
   bool operator==(const AudioClip& other) const { return Name() == other.Name(); }
 
@@ -34,6 +37,8 @@ class AudioClip {
     std::string Name;
     Synthesiser Synthesise;
     std::vector<std::int16_t> Samples;
+    bool Made = false;
+    std::size_t Length = 0;
   };
 
   std::shared_ptr<Sound> sound_;

@@ -77,6 +77,8 @@ class OpenAlSound : public SoundPort {
     alGenBuffers(1, &buffer);
     const auto bytes = static_cast<ALsizei>(samples.size_bytes());
     alBufferData(buffer, AL_FORMAT_MONO16, samples.data(), bytes, AudioClip::kSampleRate);
+    // The buffer holds a copy, and the music alone is a megabyte.
+    if (alGetError() == AL_NO_ERROR) clip.ReleaseSamples();
     return buffer;
   }
 
