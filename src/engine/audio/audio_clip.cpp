@@ -37,7 +37,7 @@ double AudioClip::Seconds() const {
 
 void AudioClip::ReleaseSamples() const {
   if (!sound_ || !sound_->Made) return;
-  sound_->Samples = {};
+  sound_->Samples = std::vector<std::int16_t>();
   sound_->Made = false;
 }
 

@@ -74,6 +74,8 @@ class OpenAlSound : public SoundPort {
     ALuint& buffer = buffers_[clip.Name()];
     if (buffer != 0) return buffer;
     const std::span<const std::int16_t> samples = clip.Samples();
+    // An error left by an earlier call would keep the samples for nothing.
+    alGetError();
     alGenBuffers(1, &buffer);
     const auto bytes = static_cast<ALsizei>(samples.size_bytes());
     alBufferData(buffer, AL_FORMAT_MONO16, samples.data(), bytes, AudioClip::kSampleRate);
