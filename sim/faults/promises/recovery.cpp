@@ -13,6 +13,8 @@ constexpr double kSettleSeconds = 1;
 // The start-up screen, a click that meets a submission, leaving, and signing in again after a 401.
 constexpr int kMostStepsToLobby = 6;
 constexpr double kTwoRoundsSeconds = 180;
+// Far longer than a spin or a deal, the wait for its payout and the pause after it.
+constexpr double kLongestRevealSeconds = 30;
 
 }  // namespace
 
@@ -38,6 +40,12 @@ void Recovery::ExpectTableToAgree(std::string_view game) const {
   if (!screen_.Table || screen_.Table->Phase == RoundPhase::None) {
     throw BrokenPromise(Promise::Recovery, "the {} table does not open", game);
   }
+  // The house books a win as its round ends, and the table counts it in only as the reveal ends.
+  const auto revealing = [this] { return screen_.Table && screen_.Table->Phase == RoundPhase::Revealing; };
+  if (!sim_.RunUntil([&] { return !revealing(); }, kLongestRevealSeconds)) {
+    throw BrokenPromise(Promise::Recovery, "the {} table is stuck revealing", game);
+  }
+  if (!screen_.Table) throw BrokenPromise(Promise::Recovery, "the {} table closed during its reveal", game);
   ExpectEqual("the table's balance", screen_.Balance().value(), books_.Player().Balance);
   ExpectEqual("the table's win", screen_.Winnings(), books_.TableOf(game).WinningsOf(books_.Player().Phone));
 }
