@@ -1,8 +1,10 @@
 // baize-sim: the client and the stand-in server in one process, on a virtual clock.
 #include <fmt/format.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
+#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
@@ -33,15 +35,27 @@ int PlayScenario(const ScenarioSetup& setup, const std::string& folder, const st
   return faults.empty() ? EXIT_SUCCESS : EXIT_FAILURE;
 }
 
-int PlayUnderFaults(std::uint32_t seed, int rounds) {
-  faults::FaultRun run(seed);
-  const std::optional<faults::BrokenPromise> broken = run.Play(rounds);
+// Says in one line why it refuses the seed or the count of rounds.
+int PlayUnderFaults(const std::string& seed_text, const std::string& rounds_text) {
+  const std::optional<std::uint64_t> seed = ParseUnsigned(seed_text);
+  const std::optional<int> rounds = ParseInt(rounds_text);
+  if (!seed || !rounds || *rounds <= 0) {
+    fmt::print(stderr, "baize-sim: {}\n",
+               seed ? fmt::format("the rounds are a whole number from 1 to {}, and \"{}\" is not one",
+                                  std::numeric_limits<int>::max(), rounds_text)
+                    : fmt::format("a seed is a whole number from 0 to {}, and \"{}\" is not one",
+                                  std::numeric_limits<std::uint64_t>::max(), seed_text));
+    return kBadUsage;
+  }
+
+  faults::FaultRun run(*seed);
+  const std::optional<faults::BrokenPromise> broken = run.Play(*rounds);
   fmt::print("{}", run.Report());
   if (broken) {
-    fmt::print("Promise {} is broken with seed {} at frame {}: {}\n", static_cast<int>(broken->Which), seed,
+    fmt::print("Promise {} is broken with seed {} at frame {}: {}\n", static_cast<int>(broken->Which), *seed,
                run.FramesRun(), broken->what());
   } else {
-    fmt::print("All promises held with seed {} through {} frames\n", seed, run.FramesRun());
+    fmt::print("All promises held with seed {} through {} frames\n", *seed, run.FramesRun());
   }
   return broken ? EXIT_FAILURE : EXIT_SUCCESS;
 }
@@ -61,9 +75,9 @@ int Run(const std::vector<std::string>& arguments) {
   if (HasSwitch(arguments, "--list")) return ListScenarios();
   if (const auto name = value_of("--describe")) return DescribeScenario(SetupOf(*name));
   if (HasSwitch(arguments, "--faults")) {
-    const auto seed = ParseInt(value_of("--seed").value_or(""));
-    const auto rounds = ParseInt(value_of("--rounds").value_or(""));
-    if (seed >= 0 && rounds > 0) return PlayUnderFaults(*seed, *rounds);
+    const auto seed = value_of("--seed");
+    const auto rounds = value_of("--rounds");
+    if (seed && rounds) return PlayUnderFaults(*seed, *rounds);
   } else if (const auto folder = value_of("--out")) {
     return PlayScenario(SetupOf(value_of("--scenario").value_or("")), *folder, value_of("--tables"));
   }

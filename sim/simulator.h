@@ -14,7 +14,7 @@ namespace baize {
 
 struct SimulatorOptions {
   // Decides everything that is left to chance, on the device and in the house.
-  std::uint32_t Seed = 1;
+  std::uint64_t Seed = 1;
   house::Outcomes Draws = house::Outcomes::Fixed;
   std::int64_t ServerStartMs = VirtualClock::kDefaultStartMs;
   // One way.

@@ -21,7 +21,7 @@ class VirtualApp {
   // Runs after each frame of the engine, whoever asked for the frame.
   std::function<void()> AfterFrame;
 
-  explicit VirtualApp(std::uint32_t seed = 1) : Device(seed) {}
+  explicit VirtualApp(std::uint64_t seed = 1) : Device(seed) {}
   ~VirtualApp() { Quit(); }
 
   // Starts a fresh engine with these command-line switches, in place of the one that was running.

@@ -2,7 +2,7 @@
 
 namespace baize {
 
-VirtualDevice::VirtualDevice(std::uint32_t seed) : Hardware(seed) {}
+VirtualDevice::VirtualDevice(std::uint64_t seed) : Hardware(seed) {}
 
 Ports VirtualDevice::AsPorts() {
   return {Clock, Hardware, Display, Http, Location, Log, Painter, Secrets, Settings, Sound, WebSockets};

@@ -19,7 +19,7 @@
 namespace baize {
 
 struct VirtualDevice {
-  explicit VirtualDevice(std::uint32_t seed = 1);
+  explicit VirtualDevice(std::uint64_t seed = 1);
 
   Ports AsPorts();
 

@@ -16,7 +16,7 @@ std::string Section(std::string_view title, const Tally& tally) {
 
 }  // namespace
 
-FaultRun::FaultRun(std::uint32_t seed)
+FaultRun::FaultRun(std::uint64_t seed)
     : Simulator({.Seed = seed, .Draws = house::Outcomes::Random}), witness_(*this, seed), chance_(seed) {
   for (const house::Table& table : House.Tables()) rounds_by_game_[table.Rules().Key] = 0;
   TapNetwork();

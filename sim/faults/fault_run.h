@@ -19,7 +19,7 @@ namespace baize::faults {
 
 class FaultRun : public Simulator {
  public:
-  explicit FaultRun(std::uint32_t seed);
+  explicit FaultRun(std::uint64_t seed);
   ~FaultRun() { Quit(); }
 
   // Plays until the player has sat through the end of that many rounds at each table, or a promise breaks.

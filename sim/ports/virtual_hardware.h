@@ -12,7 +12,8 @@ class VirtualHardware : public DevicePort {
   std::string Id = "virtual-device";
   std::filesystem::path Folder = std::filesystem::temp_directory_path() / "baize-sim";
 
-  explicit VirtualHardware(std::uint32_t seed) : random_(seed) {}
+  // A seed that fits 32 bits is taken as it is, and a longer one folded into 32 bits.
+  explicit VirtualHardware(std::uint64_t seed) : random_(static_cast<std::uint32_t>(seed ^ (seed >> 32))) {}
 
   std::string UniqueId() override { return Id; }
   std::filesystem::path DataFolder() const override { return Folder; }

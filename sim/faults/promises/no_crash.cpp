@@ -19,12 +19,12 @@ namespace {
 
 // A signal handler can be given no arguments.
 const VirtualApp* watched_app = nullptr;
-std::uint32_t watched_seed = 0;
+std::uint64_t watched_seed = 0;
 
 void ReportCrash(int signal) {
   std::signal(signal, SIG_DFL);
-  std::fprintf(stderr, "Promise 1 is broken with seed %u at frame %lld: the client crashed\n", watched_seed,
-               static_cast<long long>(watched_app->FramesRun()));
+  std::fprintf(stderr, "Promise 1 is broken with seed %llu at frame %lld: the client crashed\n",
+               static_cast<unsigned long long>(watched_seed), static_cast<long long>(watched_app->FramesRun()));
   std::raise(signal);
 }
 
@@ -34,7 +34,7 @@ void CheckNoException(const VirtualLog& log) {
   if (!log.Exceptions().empty()) throw BrokenPromise(Promise::NoCrash, "the log says: {}", log.Exceptions().front());
 }
 
-CrashWitness::CrashWitness(const VirtualApp& app, std::uint32_t seed) {
+CrashWitness::CrashWitness(const VirtualApp& app, std::uint64_t seed) {
   watched_app = &app;
   watched_seed = seed;
   for (const int signal : kFatalSignals) std::signal(signal, ReportCrash);

@@ -12,7 +12,7 @@ void CheckNoException(const VirtualLog& log);
 // While it lives, a crash or a sanitizer report is followed by a line that names the seed and the frame.
 class CrashWitness {
  public:
-  CrashWitness(const VirtualApp& app, std::uint32_t seed);
+  CrashWitness(const VirtualApp& app, std::uint64_t seed);
   ~CrashWitness();
   CrashWitness(const CrashWitness&) = delete;
   CrashWitness& operator=(const CrashWitness&) = delete;

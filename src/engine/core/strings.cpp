@@ -61,6 +61,8 @@ std::optional<int> ParseInt(std::string_view text) { return Parse<int>(text); }
 
 std::optional<double> ParseDouble(std::string_view text) { return Parse<double>(text); }
 
+std::optional<std::uint64_t> ParseUnsigned(std::string_view text) { return Parse<std::uint64_t>(text); }
+
 std::size_t PreviousCharacter(std::string_view text, std::size_t offset) {
   if (offset > 0) --offset;
   while (offset > 0 && IsContinuationByte(text[offset])) --offset;

@@ -1,6 +1,7 @@
 // Small operations on texts that the standard library lacks. None depends on the device's language.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -21,6 +22,8 @@ std::string Replace(std::string text, std::string_view part, std::string_view re
 std::optional<int> ParseInt(std::string_view text);
 // As ParseInt; a number that is not finite does not count.
 std::optional<double> ParseDouble(std::string_view text);
+// As ParseInt, for the whole numbers from 0 that fit 64 bits.
+std::optional<std::uint64_t> ParseUnsigned(std::string_view text);
 
 // The byte offsets of the UTF-8 characters before and after the one that starts at the offset.
 std::size_t PreviousCharacter(std::string_view text, std::size_t offset);
