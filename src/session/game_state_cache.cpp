@@ -25,17 +25,6 @@ struct StateCache {
   int Generation = 0;
 };
 
-// A table sets the server clock by the state it is handed. The time in a reply that has been lying here would put the
-// clock back, and the table would take stakes after the server has closed.
-Task<GameState> WithPresentTime(const Task<GameState>& request) {
-  std::optional<GameState> state = request.Result();
-  if (!state || !state->Round || state->Round->ServerTimeMs <= 0) return request;
-  state->Round->ServerTimeMs = std::llround(ServerClock::ServerNowMs());
-  const Task<GameState> refreshed;
-  refreshed.Succeed(std::move(state));
-  return refreshed;
-}
-
 }  // namespace
 
 void GameStateCache::Prefetch(std::string_view game_id) {
@@ -47,21 +36,20 @@ void GameStateCache::Prefetch(std::string_view game_id) {
   cache.PendingGameId = game_id;
   cache.RequestTime = now;
   cache.PendingRequest = ApiClient::Get<GameState>(StatePath(game_id));
-  cache.PendingRequest->Then([id = cache.PendingGameId, generation = cache.Generation](const Task<GameState>& request) {
-    const auto& state = request.Result();
-    if (generation != AppState<StateCache>().Generation || !state || !state->Round) return;
-    ServerClock::Sync(state->Round->ServerTimeMs);
-    SetCached(id, state);
-  });
+  cache.PendingRequest->Then(
+      [id = cache.PendingGameId, generation = cache.Generation, asked_at = now](const Task<GameState>& request) {
+        const auto& state = request.Result();
+        if (generation != AppState<StateCache>().Generation || !state || !state->Round) return;
+        ServerClock::Sync(state->Round->ServerTimeMs, asked_at);
+        SetCached(id, state);
+      });
 }
 
 std::optional<Task<GameState>> GameStateCache::TakePending(std::string_view game_id) {
   Prefetch(game_id);
   StateCache& cache = AppState<StateCache>();
   cache.PendingGameId.clear();
-  const auto request = std::exchange(cache.PendingRequest, std::nullopt);
-  if (!request) return std::nullopt;
-  return WithPresentTime(*request);
+  return std::exchange(cache.PendingRequest, std::nullopt);
 }
 
 std::shared_ptr<GameState> GameStateCache::GetCached(std::string_view game_id) {

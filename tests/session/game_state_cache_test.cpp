@@ -43,7 +43,7 @@ TEST_F(GameStateCacheTest, AsksAgainOnlyForAnotherGameAfterThreeSecondsOrOnceTak
 TEST_F(GameStateCacheTest, CachesTheLastStateThatHasARoundAndSharesIt) {
   GameStateCache::Prefetch("a");
   RunFrames();
-  EXPECT_EQ(ServerClock::ServerNowMs(), kServerTime);
+  EXPECT_NEAR(ServerClock::ServerNowMs(), kServerTime, 50);
   ASSERT_TRUE(GameStateCache::GetCached("a"));
   GameStateCache::GetCached("a")->Winnings = 9;
 
@@ -54,13 +54,19 @@ TEST_F(GameStateCacheTest, CachesTheLastStateThatHasARoundAndSharesIt) {
   EXPECT_EQ(GameStateCache::GetCached("a")->Winnings, 9);
 }
 
-TEST_F(GameStateCacheTest, AReplyThatHasWaitedDoesNotPutTheClockBack) {
-  GameStateCache::Prefetch("a");
-  RunFrames();
-  RunSeconds(2.5);
-  const GameState taken = GameStateCache::TakePending("a").value().Result().value();
-  EXPECT_EQ(taken.Round->ServerTimeMs, kServerTime + 2500);
-  EXPECT_EQ(taken.Balance, 70);
+// The server reads its clock as the request arrives, and the reply takes two seconds to come back.
+TEST_F(GameStateCacheTest, AReplyThatWasLongOnItsWaySetsTheClockOnlyWhereItIsWrong) {
+  Device.Http.Server = [this](const HttpRequest&) {
+    state_.Round->ServerTimeMs = std::llround(Device.Clock.TrueUnixMs());
+    return HttpResponse{200, ToJson(state_)};
+  };
+  Device.Http.Intercept = [](HttpExchange& exchange) { exchange.ReplySeconds += 2; };
+  for (const double device_error_ms : {0.0, 3'600'000.0, -3'600'000.0}) {
+    Device.Clock.DeviceErrorMs = device_error_ms;
+    GameStateCache::Prefetch(std::to_string(device_error_ms));
+    RunSeconds(2.5);
+    EXPECT_NEAR(ServerClock::ServerNowMs(), Device.Clock.TrueUnixMs(), 50) << device_error_ms;
+  }
 }
 
 TEST_F(GameStateCacheTest, NothingOfOnePlayerReachesTheNext) {

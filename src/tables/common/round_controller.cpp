@@ -142,7 +142,9 @@ void RoundController::FollowClosedRound() {
 }
 
 void RoundController::EnterPhase(std::string_view message) {
-  Phase = Round && Round->Status == kBettingStatus ? RoundPhase::Betting : RoundPhase::Closed;
+  // The status is what the round had when it began: one whose result has been revealed is over, whatever it said.
+  const bool takes_bets = Round && Round->Status == kBettingStatus && Round->RoundNumber > last_revealed_round_;
+  Phase = takes_bets ? RoundPhase::Betting : RoundPhase::Closed;
   // Stakes that can no longer be sent would only make the balance look smaller than it is.
   if (!BetsOpen() && board_->HasPending()) board_->ClearPending();
   ShowWinnings(Winnings > 0 && !IsMovingMoney());

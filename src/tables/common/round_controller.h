@@ -167,7 +167,8 @@ class RoundController : public Component, public Updatable {
   // State.
   Routine LoadStateRoutine(bool use_cache);
   Routine CheckStateRoutine();
-  void ReceiveState(const Task<GameState>& reply, int epoch, StateLoad load);
+  // The request left at asked_at, in real time.
+  void ReceiveState(const Task<GameState>& reply, int epoch, StateLoad load, double asked_at);
   void ApplyState(const GameState* state);
   void AdoptState(const GameState& state, StateLoad load);
   std::string LoadedStateText(bool has_stakes) const;

@@ -70,8 +70,11 @@ void RoundController::OnConnectionChanged(bool connected) {
 Routine RoundController::PollRoundRoutine() {
   Polling = true;
   const int epoch = epoch_;
+  const double asked_at = Time::RealNow();
   const auto reply = ApiClient::Get<GameState>(StatePath(GameId));
   co_await reply;
+  // A clock that runs ahead closes every round at once, and it is here that such a table hears from the server.
+  if (reply.Result() && reply.Result()->Round) ServerClock::Sync(reply.Result()->Round->ServerTimeMs, asked_at);
   if (reply.Result() && Phase == RoundPhase::Closed && epoch == epoch_) RecoverResult(*reply.Result());
   LastPollTime = Time::Now();
   Polling = false;

@@ -51,6 +51,7 @@ Task<GameState> RequestState(const std::string& game_id, bool prefetched) {
 
 Routine RoundController::LoadStateRoutine(bool use_cache) {
   const int epoch = epoch_;
+  const double asked_at = Time::RealNow();
   const Task<GameState> reply = RequestState(GameId, use_cache);
   if (use_cache && !reply.IsCompleted()) ApplyState(GameStateCache::GetCached(GameId).get());
   SetRequestOverlay(true);
@@ -58,19 +59,23 @@ Routine RoundController::LoadStateRoutine(bool use_cache) {
   SetRequestOverlay(false);
 
   HandleRequestError(reply.Error());
-  ReceiveState(reply, epoch, use_cache ? StateLoad::Prefetched : StateLoad::Fresh);
+  ReceiveState(reply, epoch, use_cache ? StateLoad::Prefetched : StateLoad::Fresh, asked_at);
 }
 
 // The player did not ask for it, so it blocks nothing and reports only a dead session.
 Routine RoundController::CheckStateRoutine() {
   const int epoch = epoch_;
+  const double asked_at = Time::RealNow();
   const auto reply = ApiClient::Get<GameState>(StatePath(GameId));
   co_await reply;
   if (FailedUnauthorized(reply)) HandleRequestError(reply.Error());
-  ReceiveState(reply, epoch, StateLoad::Check);
+  ReceiveState(reply, epoch, StateLoad::Check, asked_at);
 }
 
-void RoundController::ReceiveState(const Task<GameState>& reply, int epoch, StateLoad load) {
+void RoundController::ReceiveState(const Task<GameState>& reply, int epoch, StateLoad load, double asked_at) {
+  // The prefetch has set the clock by its reply as it came, and the reply may have waited since.
+  const std::optional<GameState>& state = reply.Result();
+  if (state && state->Round && load != StateLoad::Prefetched) ServerClock::Sync(state->Round->ServerTimeMs, asked_at);
   // The server may have written this reply before or after the money that moved meanwhile: there is no telling.
   if (epoch != epoch_ || IsMovingMoney()) return DoubtState();
   if (!reply.Error()) GameStateCache::SetCached(GameId, reply.Result());
@@ -99,7 +104,6 @@ void RoundController::AdoptState(const GameState& state, StateLoad load) {
   const auto situation_before = situation();
   const std::string message_before = view_->MessageText->Content;
 
-  if (state.Round) ServerClock::Sync(state.Round->ServerTimeMs);
   SetBalance(state.Balance);
   const bool collected = std::exchange(Winnings, state.Winnings) > 0 && Winnings <= 0;
   view_->SetWinText(Winnings);

@@ -109,6 +109,34 @@ TEST_F(RoundFlowTest, StakesAreNeverSentIntoALaterRound) {
   EXPECT_TRUE(Table().BetsOpen());
 }
 
+// The server's time in an announcement or a reply has passed by the time it arrives.
+TEST_F(RoundFlowTest, LateNewsDoesNotPutTheClockBack) {
+  const auto clock_error_ms = [this] { return ServerClock::ServerNowMs() - static_cast<double>(House.NowMs()); };
+  SpoilEvents("round:started", [](SocketFrame& frame) { frame.Seconds += 14; });
+  RunToSecondOfRound("numbers", 0);
+  RunToSecondOfRound("numbers", 20);
+  EXPECT_NEAR(clock_error_ms(), 0, 100) << "after an announcement that came 14 s late";
+
+  Device.WebSockets.Intercept = nullptr;
+  Spoil("GET", "/state", [](HttpExchange& exchange) { exchange.ReplySeconds += 10; });
+  const std::size_t states = Device.Http.DeliveredTo("GET", "/state").size();
+  // The reconnection loads the state.
+  Device.WebSockets.Kill();
+  RunSeconds(15);
+  ASSERT_GT(Device.Http.DeliveredTo("GET", "/state").size(), states);
+  EXPECT_NEAR(clock_error_ms(), 0, 100) << "after a state that came 10 s late";
+}
+
+// Its status is what it had as it began, and the announcement of the next round may never come.
+TEST_F(RoundFlowTest, ARoundThatHasBeenRevealedTakesNoMoreStakes) {
+  SpoilEvents("round:started", [](SocketFrame& frame) { frame.Copies = 0; });
+  Bet("3");
+  ASSERT_TRUE(RunUntilPhase(RoundPhase::Revealing));
+  const std::int64_t revealed = Table().Round->RoundNumber;
+  ASSERT_TRUE(RunUntil([] { return Table().BetsOpen(); }, 30));
+  EXPECT_GT(Table().Round->RoundNumber, revealed);
+}
+
 TEST_F(RoundFlowTest, AWinIsRevealedOnceAndCountedOnceWhateverBecomesOfTheEvents) {
   const auto drop = [](SocketFrame& frame) { frame.Copies = 0; };
   const auto twice = [](SocketFrame& frame) { frame.Copies = 2; };
