@@ -12,10 +12,21 @@ namespace baize {
 namespace {
 
 constexpr double kPayoutWaitSeconds = 2;
+constexpr double kCent = 0.01;
+constexpr double kHalfCent = kCent / 2;
 
 std::string_view NameOf(RoundPhase phase) {
   constexpr std::string_view kNames[] = {"None", "Betting", "Closed", "Revealing", "AwaitingCollect"};
   return kNames[static_cast<int>(phase)];
+}
+
+// Where the balance stands when a share of the win has been counted in. Money that moved elsewhere meanwhile may leave
+// it only a little way to go, which in whole cents it would cover early, and stand at its new figure beside a win that
+// is still counting. So it arrives only with the whole win.
+double BalanceOnTheWay(double from, double to, double share) {
+  if (share >= 1) return to;
+  const double on_the_way = std::lerp(from, to, share);
+  return from < to ? std::min(on_the_way, to - kCent) : std::max(on_the_way, to + kCent);
 }
 
 }  // namespace
@@ -179,13 +190,16 @@ Routine RoundController::CountInRoutine(double new_balance) {
   // Not only at the end, which a player who leaves now would never reach.
   SetBalance(new_balance);
   audio_->PlayEffect(audio_->CountUpClip);
-  for (float elapsed = 0; elapsed < CollectSeconds;) {
+  // Money that moved elsewhere meanwhile may leave the balance nothing to cover, and then nothing is counted.
+  const bool moves = std::abs(new_balance - shown_balance) >= kHalfCent;
+  for (float elapsed = 0; moves && elapsed < CollectSeconds;) {
     elapsed += Time::Delta();
     const double share = std::min(1.0f, elapsed / CollectSeconds);
     view_->SetWinText(std::min(Winnings, std::nearbyint((1 - share) * Winnings)));
-    BalanceLabel->SetValue(std::lerp(shown_balance, new_balance, share));
+    BalanceLabel->SetValue(BalanceOnTheWay(shown_balance, new_balance, share));
     co_await NextFrame();
   }
+  BalanceLabel->SetValue(new_balance);
   counting_in_ = false;
   ++epoch_;
   Winnings = 0;

@@ -112,6 +112,8 @@ void RoundController::AdoptState(const GameState& state, StateLoad load) {
   ShowHistory();
   Round = state.Round;
   if (!Round) {
+    // Stakes chosen for a round that the table no longer knows cannot be sent, and would only hide part of the balance.
+    if (board_->HasPending()) board_->ClearPending();
     // The stakes of a won round would otherwise stay on without their win, and pass for a running bet.
     if (collected) ClearCollectedWin();
     ShowWinnings(Winnings > 0);

@@ -321,6 +321,38 @@ TEST_F(RoundFlowTest, AStateWithoutARoundTakesTheStakesOfACollectedWinAway) {
   ExpectAmounts("100,008.00", "0", "0");
 }
 
+TEST_F(RoundFlowTest, AStateWithoutARoundDropsTheStakesThatHaveNowhereToGo) {
+  Click(Number("3"));
+  Spoil("GET", "/state", [](HttpExchange& exchange) { exchange.AnswerWith({200, R"({"balance": 100000})"}); });
+  Device.WebSockets.Kill();
+  RunSeconds(3);
+  EXPECT_FALSE(Board().HasPending());
+  ExpectAmounts("100,000.00", "0", "0");
+}
+
+// Money may leave the account elsewhere while the win waits, and the table cannot know of it. Its new balance then
+// stands close to the old one, or on it, and the balance must not reach it while the win is still counting.
+TEST_F(RoundFlowTest, TheBalanceReachesItsNewFigureOnlyWithTheWholeWin) {
+  const auto amount = [](const std::string& text) { return ParseDouble(Replace(text, ",", "")).value(); };
+  for (const double left_elsewhere : {8.99, 9.0}) {
+    Win();
+    House.Accounts().AccountOf(kDemoPhone).Balance -= std::llround(left_elsewhere * 100);
+    const double before = Table().Balance;
+    const double after = before + 9 - left_elsewhere;
+    Click(*View().CollectButton);
+    ASSERT_TRUE(RunUntil([] { return !Table().Busy; }, 1));
+    for (int frame = 0; frame < 100; ++frame) {
+      const double balance = amount(ShownBalance());
+      EXPECT_TRUE(amount(ShownWin()) == 0 || balance != after) << left_elsewhere << " at frame " << frame;
+      EXPECT_TRUE(std::min(before, after) <= balance && balance <= std::max(before, after)) << balance;
+      RunFrames();
+    }
+    EXPECT_EQ(amount(ShownBalance()), after);
+    EXPECT_EQ(ShownWin(), "0");
+    RunSeconds(3);
+  }
+}
+
 TEST_F(RoundFlowTest, ACachedRoundWithAbsurdTimesIsNotCountedDown) {
   constexpr std::int64_t kHuge = std::numeric_limits<std::int64_t>::max() - 1000;
   const std::string game_id = Table().GameId;
