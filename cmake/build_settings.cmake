@@ -36,6 +36,14 @@ else()
   string(REPLACE "-O3" "-O2" CMAKE_CXX_FLAGS_RELEASE "${CMAKE_CXX_FLAGS_RELEASE}")
 endif()
 
+# Every program of the project. A sanitized one carries its leak suppressions, which a program started by hand needs too.
+function(baize_add_program name)
+  add_executable(${name} ${ARGN})
+  if(CMAKE_BUILD_TYPE STREQUAL "Sanitize")
+    target_sources(${name} PRIVATE ${PROJECT_SOURCE_DIR}/cmake/sanitizer_defaults.cpp)
+  endif()
+endfunction()
+
 # Every build first makes sure that includes between the layers point one way.
 add_custom_target(baize_layer_check
   COMMAND ${CMAKE_COMMAND} -DROOT=${PROJECT_SOURCE_DIR} -P ${CMAKE_CURRENT_LIST_DIR}/check_layers.cmake
