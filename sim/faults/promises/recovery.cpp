@@ -13,6 +13,8 @@ constexpr double kSettleSeconds = 1;
 // The start-up screen, a click that meets a submission, leaving, and signing in again after a 401.
 constexpr int kMostStepsToLobby = 6;
 constexpr double kTwoRoundsSeconds = 180;
+// A little longer than the lobby passes its requests for the games' states on to the tables.
+constexpr double kPrefetchesStaleSeconds = 3.5;
 // Far longer than a spin or a deal, the wait for its payout and the pause after it.
 constexpr double kLongestRevealSeconds = 30;
 
@@ -24,6 +26,9 @@ void Recovery::Check(std::string game) {
     ExpectTableToGoOn();
   }
   if (!screen_.Table) {
+    // A lobby that was open through the storm may hold states that it asked for before the last late requests landed,
+    // and for a few seconds it hands them to a table as fresh. No client can know better; one that waits asks anew.
+    if (screen_.Lobby) sim_.RunSeconds(kPrefetchesStaleSeconds);
     ReachLobby();
     Enter(game);
     // A session that the storm has ended leads to the login screen instead.
