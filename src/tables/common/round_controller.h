@@ -184,6 +184,8 @@ class RoundController : public Component, public Updatable {
   void OnConnectionChanged(bool connected);
   Routine PollRoundRoutine();
   void RecoverResult(const GameState& state);
+  // The server wrote the state after the rounds of its history were settled, so its winnings hold their wins.
+  void TakeAsCounted(const GameState& state);
   Routine RevealRoundRoutine(RoundResult result);
   Verdict Settle(std::int64_t round_number);
   void MoveOnToCurrentRound(std::string_view message);
@@ -196,6 +198,8 @@ class RoundController : public Component, public Updatable {
   Ref<GameAudio> audio_;
 
   std::int64_t last_revealed_round_ = -1;
+  // A state has counted the wins of this round and those before it, paid or not. No payout event adds to them.
+  std::int64_t counted_through_ = -1;
   bool counting_in_ = false;
   // Goes up whenever the table's amounts move. A reply to a request from an earlier epoch describes the past.
   int epoch_ = 0;

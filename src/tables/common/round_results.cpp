@@ -61,6 +61,8 @@ std::string RoundController::DescribeOutcome(const RoundOutcome& outcome) const 
 
 void RoundController::OnPayout(const Payout& payout) {
   if (payout.GameId != GameId) return;
+  // Old news: it left the server before a state that the table has taken, and that state has its win.
+  if (payout.RoundNumber <= counted_through_) return;
   const bool between_reveals = Phase == RoundPhase::Betting || Phase == RoundPhase::Closed;
   if (payout.RoundNumber != AwaitedRound && payout.Amount > 0 && between_reveals) {
     // The win of an earlier round reaches the table through the state.
@@ -99,10 +101,17 @@ void RoundController::RecoverResult(const GameState& state) {
     return;
   }
   if (rules_.LogsPolls) Log::Info("[{}] The poll found the result of round {}", GameKey, AwaitedRound);
-  if (state.Winnings > Winnings)
-    Payouts[AwaitedRound] = {GameId, AwaitedRound, entry->Outcome, state.Winnings - Winnings};
+  // Where the state and the round's payout event disagree, the state is the later word: the win may have been
+  // collected since the event left.
+  TakeAsCounted(state);
+  Payouts[AwaitedRound] = {GameId, AwaitedRound, entry->Outcome, std::max(0.0, state.Winnings - Winnings)};
   if (state.Round && (!Round || state.Round->RoundNumber > Round->RoundNumber)) Round = state.Round;
   OnRoundResult({GameId, AwaitedRound, entry->Outcome, state.History});
+}
+
+void RoundController::TakeAsCounted(const GameState& state) {
+  for (const HistoryEntry& entry : state.History) counted_through_ = std::max(counted_through_, entry.RoundNumber);
+  Payouts.erase(Payouts.begin(), Payouts.upper_bound(counted_through_));
 }
 
 Routine RoundController::RevealRoundRoutine(RoundResult result) {
@@ -132,8 +141,8 @@ RoundController::Verdict RoundController::Settle(std::int64_t round_number) {
   Payouts.erase(Payouts.begin(), Payouts.lower_bound(round_number));
   const bool had_stakes = board_->ConfirmedTotal() > 0;
   if (had_stakes) RebetEntries = BuildRebetEntries();
-  // Even a loss has its payout, so a missing one may have been a win.
-  if (had_stakes && !payout) DoubtState();
+  // Even a loss has its payout, so a missing one may have been a win, unless a state has counted the round.
+  if (had_stakes && !payout && round_number > counted_through_) DoubtState();
 
   if (payout && payout.mapped().Amount > 0) {
     Winnings += payout.mapped().Amount;

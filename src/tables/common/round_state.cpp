@@ -105,6 +105,7 @@ void RoundController::AdoptState(const GameState& state, StateLoad load) {
   const std::string message_before = view_->MessageText->Content;
 
   SetBalance(state.Balance);
+  TakeAsCounted(state);
   const bool collected = std::exchange(Winnings, state.Winnings) > 0 && Winnings <= 0;
   view_->SetWinText(Winnings);
   if (rules_.DefaultMinStake && state.MinStake > 0) MinStake = state.MinStake;

@@ -62,6 +62,12 @@ void EmptyTheReply(HttpExchange& exchange) {
   exchange.EditReply = [](std::optional<HttpResponse>& reply) { reply->Body.clear(); };
 }
 
+void WithoutTheRound(std::optional<HttpResponse>& reply) {
+  if (const auto at = reply->Body.find("\"round\":"); at != std::string::npos) reply->Body[at + 1] = '_';
+}
+
+void WithoutTheOutcome(SocketFrame& frame) { frame.Text.replace(frame.Text.rfind("\"outcome\""), 9, "\"other\""); }
+
 TEST_F(RoundFlowTest, ARoundFromStakeToCollectAndRebet) {
   ChooseChip(10);
   Click(Number("7"));
@@ -178,9 +184,52 @@ TEST_F(RoundFlowTest, WithTheSocketOffThePollRecoversResultAndWin) {
   EXPECT_EQ(The<NumberRevealView>().ShownResultText(), "147");
 }
 
+// A state that the server wrote after a round had ended has counted that round's win, whether it still waits or has
+// been collected since. The round's payout and its result may still be on their way, and they bring nothing more.
+TEST_F(RoundFlowTest, AWinThatAStateHasCountedIsNotCountedAgainWhenItsRoundIsRevealedLate) {
+  Bet("7");
+  // Until the late result has been revealed, every state says nothing of the round that runs.
+  Device.Http.Intercept = [](HttpExchange& exchange) {
+    if (exchange.Is("GET", "/state")) exchange.EditReply = WithoutTheRound;
+  };
+  Device.WebSockets.Intercept = [this, resent = false](SocketFrame& frame) mutable {
+    if (Contains(frame.Text, "round:payout")) frame.Seconds += 8;
+    if (!Contains(frame.Text, "round:result") || std::exchange(resent, true)) return;
+    Device.Clock.After(12, [this, whole = frame.Text] { Device.WebSockets.SendToClient(whole); });
+    WithoutTheOutcome(frame);
+  };
+  RunToSecondOfRound("numbers", 0);
+  RunSeconds(1);
+  ASSERT_EQ(ShownWin(), "9") << "the state without a round brings the win";
+  ClickAndWait(*View().CollectButton, 3);
+  ASSERT_EQ(ServerBalance(kDemoPhone), 100008);
+
+  EXPECT_FALSE(RunUntil([] { return Table().Winnings > 0; }, 20)) << "the collected win came back";
+  EXPECT_EQ(Reveals(), 1) << "the late result is still revealed";
+  ExpectAmounts("100,008.00", "0", "0");
+  Device.Http.Intercept = nullptr;
+  RunSeconds(5);
+  ExpectAmounts("100,008.00", "0", "0");
+  EXPECT_TRUE(Table().BetsOpen());
+}
+
+// The poll's state came after the payout event, so where the two disagree the state is right: here the win was
+// collected elsewhere in between.
+TEST_F(RoundFlowTest, APollThatFindsTheWinCollectedCountsNoneOfIt) {
+  Bet("7");
+  Device.WebSockets.Intercept = [](SocketFrame& frame) {
+    if (Contains(frame.Text, "round:result")) frame.Copies = 0;
+  };
+  RunToSecondOfRound("numbers", 0);
+  ResultOf(ApiClient::Post<CollectResponse>(CollectPath(Table().GameId)));
+  ASSERT_EQ(ServerBalance(kDemoPhone), 100008);
+
+  EXPECT_FALSE(RunUntil([] { return Table().Winnings > 0; }, 15)) << "the table counted the win that was collected";
+  EXPECT_EQ(Reveals(), 1);
+}
+
 TEST_F(RoundFlowTest, AResultWithoutAnOutcomeLeavesTheTableWithTheServersState) {
-  SpoilEvents("round:result",
-              [](SocketFrame& frame) { frame.Text.replace(frame.Text.rfind("\"outcome\""), 9, "\"other\""); });
+  SpoilEvents("round:result", WithoutTheOutcome);
   Bet("7");
   RunToSecondOfRound("numbers", 1);
   RunToSecondOfRound("numbers", 1);
